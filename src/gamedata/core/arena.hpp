@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace gamedata {
+
+// Bump allocator for the parsed cells of one table (number lists and other
+// parsed forms). Allocations are never freed one by one; the arena releases
+// everything at once. Each allocation is contiguous.
+class Arena {
+public:
+    template <class T>
+    T* allocate(std::size_t count) {
+        static_assert(std::is_trivially_destructible_v<T>);
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        if (count == 0) return nullptr;
+        const std::size_t bytes = count * sizeof(T);
+        std::size_t offset = (used_ + alignof(T) - 1) & ~(alignof(T) - 1);
+        if (blocks_.empty() || offset + bytes > capacity_) {
+            // operator new[] aligns every block for any fundamental type.
+            capacity_ = std::max(bytes, kBlockSize);
+            blocks_.push_back(std::make_unique<std::byte[]>(capacity_));
+            reserved_ += capacity_;
+            offset = 0;
+        }
+        used_ = offset + bytes;
+        return reinterpret_cast<T*>(blocks_.back().get() + offset);
+    }
+
+    [[nodiscard]] std::size_t bytes_reserved() const noexcept { return reserved_; }
+
+private:
+    static constexpr std::size_t kBlockSize = 16 * 1024;
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
+    std::size_t reserved_ = 0;
+};
+
+}  // namespace gamedata

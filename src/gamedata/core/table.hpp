@@ -1,0 +1,633 @@
+#pragma once
+
+// The table model: every configuration table is declared once by a
+// `TableSpec<Row>` specialisation (its file name, its columns bound to the
+// row's members, its unique keys and its groups). Parsing, binding and
+// indexing are shared by all tables.
+//
+// Lookups that find nothing say so: a row lookup returns a null pointer, a
+// group lookup an empty range, a text lookup an empty optional. No lookup
+// ever returns a made-up row or text, and none allocates.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "gamedata/core/arena.hpp"
+#include "gamedata/core/cells.hpp"
+#include "gamedata/core/diagnostic.hpp"
+#include "gamedata/core/file.hpp"
+#include "gamedata/core/hash_index.hpp"
+#include "gamedata/core/table_file.hpp"
+#include "gamedata/core/text_table.hpp"
+
+namespace gamedata {
+
+// Specialised once per row type; see the goods catalogue for an example.
+template <class Row>
+struct TableSpec;
+
+namespace detail {
+
+template <class>
+struct member_pointer_traits;
+template <class R, class T>
+struct member_pointer_traits<T R::*> {
+    using row = R;
+    using type = T;
+};
+
+template <auto Member>
+inline constexpr char member_tag = 0;
+
+}  // namespace detail
+
+// One declared column: its name and how the row's member is read and shown.
+template <class Row>
+struct Column {
+    std::string_view name;
+    CellKind kind;
+    bool text_column;
+    bool may_be_absent;
+    bool (*parse)(Row&, const RawCell&, const CellContext&);
+    CellValue (*view)(const Row&);
+    const void* tag;  // identifies the member, so that keys can name their columns
+};
+
+// Binds column `name` to the member `Member`.
+template <auto Member>
+constexpr auto col(std::string_view name) {
+    using Row = typename detail::member_pointer_traits<decltype(Member)>::row;
+    using T = typename detail::member_pointer_traits<decltype(Member)>::type;
+    return Column<Row>{
+        name,
+        CellTraits<T>::kind,
+        TextColumnType<T>,
+        AbsentableType<T>,
+        [](Row& row, const RawCell& cell, const CellContext& ctx) {
+            return CellTraits<T>::parse(cell, row.*Member, ctx);
+        },
+        [](const Row& row) { return CellTraits<T>::view(row.*Member); },
+        &detail::member_tag<Member>,
+    };
+}
+
+// Key declarations. A key part is a member pointer or a function of the row
+// (`std::int32_t f(const Row&)`, for a derived grouping such as a family).
+// Two parts make a pair key; the parts are whole numbers, or one string.
+template <auto... Parts>
+struct Unique {};
+template <auto... Parts>
+struct UniqueNonZero {};  // unique among the rows whose value is not 0
+template <auto... Parts>
+struct Group {};
+template <class... Keys>
+struct KeyList {};
+
+namespace detail {
+
+template <auto Part>
+struct part_traits;
+template <class R, class T, T R::*M>
+struct part_traits<M> {
+    using value = T;
+    static const T& get(const R& row) { return row.*M; }
+    static constexpr const void* tag = &member_tag<M>;
+};
+template <class R, class T, T (*F)(const R&)>
+struct part_traits<F> {
+    using value = T;
+    static T get(const R& row) { return F(row); }
+    static constexpr const void* tag = nullptr;
+};
+
+template <auto Part>
+inline constexpr bool string_part = std::is_same_v<typename part_traits<Part>::value, std::string_view>;
+
+template <class T>
+std::int64_t as_key(T v) {
+    static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "key parts are whole numbers");
+    return static_cast<std::int64_t>(v);
+}
+inline std::int64_t pack(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(a) << 32) ^
+                                     static_cast<std::uint32_t>(b));
+}
+
+template <auto A, class Row>
+std::int64_t int_key(const Row& row) {
+    return as_key(part_traits<A>::get(row));
+}
+template <auto A, auto B, class Row>
+std::int64_t int_key(const Row& row) {
+    return pack(as_key(part_traits<A>::get(row)), as_key(part_traits<B>::get(row)));
+}
+
+enum class KeyKind : std::uint8_t { unique, unique_non_zero, group };
+
+template <class K>
+struct key_traits;
+
+template <auto... Parts>
+struct key_traits<Unique<Parts...>> {
+    static_assert(sizeof...(Parts) == 1 || sizeof...(Parts) == 2, "a key has one or two parts");
+    static constexpr KeyKind kind = KeyKind::unique;
+    static constexpr bool string_key = sizeof...(Parts) == 1 && (string_part<Parts> && ...);
+    static constexpr std::array<const void*, sizeof...(Parts)> tags{part_traits<Parts>::tag...};
+    template <class Row>
+    static auto value(const Row& row) {
+        if constexpr (string_key) {
+            return std::string_view((part_traits<Parts>::get(row), ...));
+        } else {
+            return int_key<Parts...>(row);
+        }
+    }
+};
+template <auto Part>
+struct key_traits<UniqueNonZero<Part>> {
+    static constexpr KeyKind kind = KeyKind::unique_non_zero;
+    static constexpr bool string_key = false;
+    static constexpr std::array<const void*, 1> tags{part_traits<Part>::tag};
+    template <class Row>
+    static std::int64_t value(const Row& row) {
+        return int_key<Part>(row);
+    }
+};
+template <auto... Parts>
+struct key_traits<Group<Parts...>> {
+    static_assert(sizeof...(Parts) == 1 || sizeof...(Parts) == 2, "a group has one or two parts");
+    static constexpr KeyKind kind = KeyKind::group;
+    static constexpr bool string_key = false;
+    static constexpr std::array<const void*, sizeof...(Parts)> tags{part_traits<Parts>::tag...};
+    template <class Row>
+    static std::int64_t value(const Row& row) {
+        return int_key<Parts...>(row);
+    }
+};
+
+template <class Row, class K>
+struct KeyIndex {
+    using traits = key_traits<K>;
+    using Index = std::conditional_t<traits::kind == KeyKind::group, GroupIndex,
+                                     std::conditional_t<traits::string_key, StringIndex, IntIndex>>;
+    Index index;
+};
+
+template <class Row, class KeyListT>
+struct index_tuple;
+template <class Row, class... Keys>
+struct index_tuple<Row, KeyList<Keys...>> {
+    using type = std::tuple<KeyIndex<Row, Keys>...>;
+};
+
+template <class K, class KeyListT>
+struct has_key;
+template <class K, class... Keys>
+struct has_key<K, KeyList<Keys...>> : std::bool_constant<(std::is_same_v<K, Keys> || ...)> {};
+
+template <class KeyListT>
+struct first_key;
+template <class K, class... Keys>
+struct first_key<KeyList<K, Keys...>> {
+    using type = K;
+};
+
+std::optional<std::int64_t> parse_key_part(std::string_view text);
+
+}  // namespace detail
+
+// The rows of a group, in row-number order, as a view into the table.
+template <class Row>
+class RowRange {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Row;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Row*;
+        using reference = const Row&;
+
+        iterator() = default;
+        iterator(const Row* base, const std::uint32_t* at) : base_(base), at_(at) {}
+        reference operator*() const { return base_[*at_]; }
+        pointer operator->() const { return base_ + *at_; }
+        reference operator[](difference_type n) const { return base_[at_[n]]; }
+        iterator& operator++() { ++at_; return *this; }
+        iterator operator++(int) { auto old = *this; ++at_; return old; }
+        iterator& operator--() { --at_; return *this; }
+        iterator operator--(int) { auto old = *this; --at_; return old; }
+        iterator& operator+=(difference_type n) { at_ += n; return *this; }
+        iterator& operator-=(difference_type n) { at_ -= n; return *this; }
+        friend iterator operator+(iterator it, difference_type n) { return it += n; }
+        friend iterator operator+(difference_type n, iterator it) { return it += n; }
+        friend iterator operator-(iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(iterator a, iterator b) { return a.at_ - b.at_; }
+        friend bool operator==(iterator a, iterator b) { return a.at_ == b.at_; }
+        friend auto operator<=>(iterator a, iterator b) { return a.at_ <=> b.at_; }
+
+    private:
+        const Row* base_ = nullptr;
+        const std::uint32_t* at_ = nullptr;
+    };
+
+    RowRange() = default;
+    RowRange(const Row* base, std::span<const std::uint32_t> indices) : base_(base), indices_(indices) {}
+
+    [[nodiscard]] iterator begin() const { return {base_, indices_.data()}; }
+    [[nodiscard]] iterator end() const { return {base_, indices_.data() + indices_.size()}; }
+    [[nodiscard]] std::size_t size() const noexcept { return indices_.size(); }
+    [[nodiscard]] bool empty() const noexcept { return indices_.empty(); }
+    [[nodiscard]] const Row& operator[](std::size_t i) const { return base_[indices_[i]]; }
+    [[nodiscard]] const Row& front() const { return base_[indices_.front()]; }
+    [[nodiscard]] const Row& back() const { return base_[indices_.back()]; }
+    // Positions of the rows in the table, from 0.
+    [[nodiscard]] std::span<const std::uint32_t> indices() const noexcept { return indices_; }
+
+private:
+    const Row* base_ = nullptr;
+    std::span<const std::uint32_t> indices_;
+};
+
+// A declared key, as generic readers see it.
+struct KeyInfo {
+    detail::KeyKind kind;
+    std::vector<std::string_view> columns;  // empty for a key derived by a function
+    bool string_key = false;
+};
+
+// What every loaded table answers without knowing its row type.
+class TableBase {
+public:
+    virtual ~TableBase() = default;
+    TableBase(const TableBase&) = delete;
+    TableBase& operator=(const TableBase&) = delete;
+
+    [[nodiscard]] std::string_view name() const noexcept { return name_; }
+    // Column names in the order the file declares them, without blanks.
+    [[nodiscard]] std::span<const std::string_view> head() const noexcept { return head_; }
+    [[nodiscard]] std::span<const KeyInfo> keys() const noexcept { return keys_; }
+    [[nodiscard]] virtual std::size_t size() const noexcept = 0;
+    // The cell of row `index` (from 0) in head column `column` (from 0).
+    [[nodiscard]] virtual CellValue cell(std::size_t index, std::size_t column) const = 0;
+    // The rows (from 0) with the given key values, written as text. A unique
+    // key gives at most one row; values that are no key of that kind give none.
+    [[nodiscard]] virtual std::vector<std::size_t> find_rows(
+        std::size_t key, std::span<const std::string_view> values) const = 0;
+    [[nodiscard]] virtual std::size_t memory_bytes() const noexcept = 0;
+    [[nodiscard]] const TextTable* text_table() const noexcept { return texts_; }
+    void link_texts(const TextTable* texts) noexcept { texts_ = texts; }
+
+protected:
+    TableBase() = default;
+    std::string_view name_;
+    std::vector<std::string_view> head_;
+    std::vector<KeyInfo> keys_;
+    const TextTable* texts_ = nullptr;
+};
+
+template <class Row>
+concept HasTextTable = requires { std::string_view(TableSpec<Row>::text_table); };
+
+// A loaded configuration table of typed rows.
+template <class Row>
+class Table final : public TableBase {
+    using Spec = TableSpec<Row>;
+    using Keys = typename Spec::keys;
+    static constexpr auto& columns_ = Spec::columns;
+
+public:
+    static constexpr std::string_view kName = Spec::name;
+
+    // Parses a table file. Reports every problem found and returns null when
+    // there was any.
+    static std::unique_ptr<Table> parse(FileBuffer buffer, DiagnosticSink& sink);
+
+    [[nodiscard]] std::span<const Row> rows() const noexcept { return rows_; }
+    [[nodiscard]] std::size_t size() const noexcept override { return rows_.size(); }
+    // The row with row number `number`, 1 to N.
+    [[nodiscard]] const Row* row(std::size_t number) const noexcept {
+        return number >= 1 && number <= rows_.size() ? &rows_[number - 1] : nullptr;
+    }
+    [[nodiscard]] std::size_t number_of(const Row& row) const noexcept {
+        return static_cast<std::size_t>(&row - rows_.data()) + 1;
+    }
+
+    // The row of the table's row id (its first declared key).
+    [[nodiscard]] const Row* find(std::int64_t id) const noexcept
+        requires(!detail::key_traits<typename detail::first_key<Keys>::type>::string_key)
+    {
+        using K = typename detail::first_key<Keys>::type;
+        static_assert(detail::key_traits<K>::kind != detail::KeyKind::group,
+                      "the first declared key is the row id and must be unique");
+        return at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(id));
+    }
+    [[nodiscard]] const Row* find(std::string_view id) const noexcept
+        requires(detail::key_traits<typename detail::first_key<Keys>::type>::string_key)
+    {
+        using K = typename detail::first_key<Keys>::type;
+        return at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(id));
+    }
+
+    // The row with the given values of a declared unique key:
+    // `find<&Level::bid, &Level::level>(20, 12)`.
+    template <auto... Parts, class... Values>
+        requires(sizeof...(Parts) > 0)
+    [[nodiscard]] const Row* find(Values... values) const noexcept {
+        static_assert(sizeof...(Parts) == sizeof...(Values), "one value per key part");
+        using K = std::conditional_t<detail::has_key<Unique<Parts...>, Keys>::value,
+                                     Unique<Parts...>, UniqueNonZero<Parts...>>;
+        static_assert(detail::has_key<K, Keys>::value, "no such unique key is declared");
+        const auto& index = std::get<detail::KeyIndex<Row, K>>(indexes_).index;
+        if constexpr (detail::key_traits<K>::string_key) {
+            return at(index.find(std::string_view(values...)));
+        } else {
+            return at(index.find(packed(values...)));
+        }
+    }
+
+    // All rows of a declared group: `group<&Condition::bid, &Condition::level>(1, 11)`.
+    template <auto... Parts, class... Values>
+    [[nodiscard]] RowRange<Row> group(Values... values) const noexcept {
+        static_assert(sizeof...(Parts) == sizeof...(Values), "one value per group part");
+        using K = Group<Parts...>;
+        static_assert(detail::has_key<K, Keys>::value, "no such group is declared");
+        return {rows_.data(), std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(packed(values...))};
+    }
+
+    // The text behind a text cell in this table's text table of the language
+    // in force; none for a cell without a key or a key without a text.
+    [[nodiscard]] std::optional<std::string_view> text(const TextRef& ref) const noexcept {
+        if (!ref.has_key || texts_ == nullptr) return std::nullopt;
+        return texts_->find(ref.key);
+    }
+
+    [[nodiscard]] CellValue cell(std::size_t index, std::size_t column) const override {
+        return columns_[head_columns_[column]].view(rows_[index]);
+    }
+    [[nodiscard]] std::vector<std::size_t> find_rows(
+        std::size_t key, std::span<const std::string_view> values) const override;
+    [[nodiscard]] std::size_t memory_bytes() const noexcept override;
+
+private:
+    Table() = default;
+
+    [[nodiscard]] const Row* at(std::uint32_t index) const noexcept {
+        return index == detail::kNoRow ? nullptr : &rows_[index];
+    }
+    template <class A>
+    static std::int64_t packed(A a) {
+        return detail::as_key(a);
+    }
+    template <class A, class B>
+    static std::int64_t packed(A a, B b) {
+        return detail::pack(detail::as_key(a), detail::as_key(b));
+    }
+
+    template <class K>
+    void build_index(detail::KeyIndex<Row, K>& slot, const std::vector<std::uint32_t>& lines,
+                     DiagnosticSink& sink);
+    template <class K>
+    void describe_key();
+
+    FileBuffer buffer_;  // string cells are views into it
+    Arena arena_;        // parsed forms such as number lists
+    std::vector<Row> rows_;
+    std::vector<std::uint16_t> head_columns_;  // head position -> declared column
+    typename detail::index_tuple<Row, Keys>::type indexes_;
+};
+
+namespace detail {
+
+template <class Row>
+std::string column_names(const KeyInfo& key) {
+    std::string out;
+    for (const auto c : key.columns) {
+        if (!out.empty()) out += "`, `";
+        out += c;
+    }
+    return "`" + out + "`";
+}
+
+template <class Row>
+std::string key_text(const Row& row, const KeyInfo& key) {
+    std::string out;
+    for (const auto c : key.columns) {
+        for (const auto& column : TableSpec<Row>::columns) {
+            if (column.name != c) continue;
+            const CellValue v = column.view(row);
+            if (!out.empty()) out += ", ";
+            out += v.kind == CellValue::Kind::whole ? std::to_string(v.whole) : "'" + std::string(v.text) + "'";
+        }
+    }
+    return out;
+}
+
+}  // namespace detail
+
+template <class Row>
+template <class K>
+void Table<Row>::describe_key() {
+    KeyInfo info{detail::key_traits<K>::kind, {}, detail::key_traits<K>::string_key};
+    for (const void* tag : detail::key_traits<K>::tags) {
+        if (tag == nullptr) {
+            info.columns.clear();
+            break;
+        }
+        for (const auto& column : columns_) {
+            if (column.tag == tag) info.columns.push_back(column.name);
+        }
+    }
+    keys_.push_back(std::move(info));
+}
+
+template <class Row>
+template <class K>
+void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<std::uint32_t>& lines,
+                             DiagnosticSink& sink) {
+    using traits = detail::key_traits<K>;
+    describe_key<K>();
+    const KeyInfo& info = keys_.back();
+    if constexpr (traits::kind == detail::KeyKind::group) {
+        std::vector<std::int64_t> keys(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = traits::value(rows_[i]);
+        slot.index.build(keys);
+    } else {
+        slot.index.reserve(rows_.size());
+        for (std::uint32_t i = 0; i < rows_.size(); ++i) {
+            const auto value = traits::value(rows_[i]);
+            if constexpr (traits::kind == detail::KeyKind::unique_non_zero) {
+                if (value == 0) continue;
+            }
+            const std::uint32_t first = slot.index.insert(value, i);
+            if (first != detail::kNoRow) {
+                sink.report(lines[i], 1,
+                            "expected a unique " + detail::column_names<Row>(info) + "; row " +
+                                std::to_string(i + 1) + " repeats " + detail::key_text(rows_[i], info) +
+                                " of row " + std::to_string(first + 1) + " (line " +
+                                std::to_string(lines[first]) + ")");
+            }
+        }
+    }
+}
+
+template <class Row>
+std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink& sink) {
+    if (!detail::check_no_nul(buffer.view(), sink)) return nullptr;
+    std::unique_ptr<Table> table(new Table());
+    table->name_ = kName;
+    detail::TableFileReader reader(buffer.view(), kName, sink);
+    std::vector<std::string_view> names;
+    if (!reader.read_head(names)) return nullptr;
+
+    // Bind the head to the declared columns.
+    constexpr std::size_t kNoColumn = 0xFFFF;
+    std::vector<std::uint16_t> column_of_head(names.size(), kNoColumn);
+    std::vector<std::uint16_t> head_of_column(columns_.size(), kNoColumn);
+    for (std::size_t h = 0; h < names.size(); ++h) {
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (columns_[c].name == names[h]) {
+                column_of_head[h] = static_cast<std::uint16_t>(c);
+                head_of_column[c] = static_cast<std::uint16_t>(h);
+            }
+        }
+        if (column_of_head[h] == kNoColumn) {
+            sink.report(1, 1, "expected only the columns of " + std::string(kName) + "; `" +
+                                  std::string(names[h]) + "` is none of them");
+        }
+    }
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (head_of_column[c] == kNoColumn) {
+            sink.report(1, 1, "expected the column `" + std::string(columns_[c].name) + "` in the head");
+        }
+    }
+    if (sink.failed()) return nullptr;
+    table->head_columns_ = column_of_head;
+    for (const auto c : column_of_head) table->head_.push_back(columns_[c].name);
+
+    // Rows, one pass.
+    const CellContext ctx{table->arena_, sink};
+    std::vector<RawCell> cells;
+    std::vector<std::uint32_t> lines;
+    std::vector<std::uint32_t> seen_in_row(columns_.size(), 0);
+    std::uint32_t number = 0;
+    for (;;) {
+        const std::uint32_t line = reader.line();
+        const auto status = reader.next_row(number, cells);
+        if (status == detail::TableFileReader::Status::end) break;
+        if (status == detail::TableFileReader::Status::bad_row) continue;
+        const auto expected = static_cast<std::uint32_t>(table->rows_.size() + 1);
+        if (number != expected) {
+            sink.report(line, static_cast<std::uint32_t>(kName.size() + 2),
+                        "expected row number " + std::to_string(expected) + ", found " + std::to_string(number));
+            continue;
+        }
+        Row row{};
+        std::size_t next = 0;
+        for (const RawCell& cell : cells) {
+            // Cells usually stand in head order; try the next one first.
+            std::size_t c = kNoColumn;
+            if (next < names.size() && names[next] == cell.column) {
+                c = column_of_head[next];
+            } else {
+                for (std::size_t h = 0; h < names.size(); ++h) {
+                    if (names[h] == cell.column) c = column_of_head[h];
+                }
+            }
+            const auto name_column = static_cast<std::uint32_t>(cell.column_number - cell.column.size() - 1 - cell.text_key);
+            if (c == kNoColumn) {
+                sink.report(cell.line, name_column,
+                            "expected a column of the head; `" + std::string(cell.column) + "` is none");
+                continue;
+            }
+            next = head_of_column[c] + 1u;
+            const Column<Row>& column = columns_[c];
+            if (seen_in_row[c] == expected) {
+                sink.report(cell.line, name_column,
+                            "expected each column once per row; `" + std::string(cell.column) + "` repeats");
+                continue;
+            }
+            seen_in_row[c] = expected;
+            if (cell.text_key && !column.text_column) {
+                sink.report(cell.line, name_column,
+                            "expected `" + std::string(cell.column) + "` without the underscore: it is no text column");
+                continue;
+            }
+            if (cell.kind != column.kind) {
+                ctx.expected(cell, std::string(to_string(column.kind)) + ", found " + std::string(to_string(cell.kind)));
+                continue;
+            }
+            column.parse(row, cell, ctx);
+        }
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (seen_in_row[c] != expected && !columns_[c].may_be_absent) {
+                sink.report(line, 1, "expected a cell for `" + std::string(columns_[c].name) + "` in row " +
+                                         std::to_string(expected));
+            }
+        }
+        table->rows_.push_back(row);
+        lines.push_back(line);
+    }
+    table->rows_.shrink_to_fit();
+
+    std::apply([&](auto&... slots) { (table->build_index(slots, lines, sink), ...); }, table->indexes_);
+    if (sink.failed()) return nullptr;
+    table->buffer_ = std::move(buffer);
+    return table;
+}
+
+template <class Row>
+std::vector<std::size_t> Table<Row>::find_rows(std::size_t key,
+                                               std::span<const std::string_view> values) const {
+    std::vector<std::size_t> out;
+    if (key >= keys_.size() || values.size() != keys_[key].columns.size()) return out;
+    std::size_t slot_number = 0;
+    std::apply(
+        [&](const auto&... slots) {
+            (
+                [&](const auto& slot) {
+                    using traits = typename std::remove_cvref_t<decltype(slot)>::traits;
+                    if (slot_number++ != key) return;
+                    if constexpr (traits::string_key) {
+                        const std::uint32_t i = slot.index.find(values[0]);
+                        if (i != detail::kNoRow) out.push_back(i);
+                    } else {
+                        std::int64_t packed_key = 0;
+                        for (std::size_t p = 0; p < values.size(); ++p) {
+                            const auto part = detail::parse_key_part(values[p]);
+                            if (!part) return;
+                            packed_key = p == 0 ? *part : detail::pack(packed_key, *part);
+                        }
+                        if constexpr (traits::kind == detail::KeyKind::group) {
+                            for (const auto i : slot.index.find(packed_key)) out.push_back(i);
+                        } else {
+                            if (traits::kind == detail::KeyKind::unique_non_zero && packed_key == 0) return;
+                            const std::uint32_t i = slot.index.find(packed_key);
+                            if (i != detail::kNoRow) out.push_back(i);
+                        }
+                    }
+                }(slots),
+                ...);
+        },
+        indexes_);
+    return out;
+}
+
+template <class Row>
+std::size_t Table<Row>::memory_bytes() const noexcept {
+    std::size_t bytes = sizeof(*this) + buffer_.size() + arena_.bytes_reserved() + rows_.capacity() * sizeof(Row);
+    std::apply([&](const auto&... slots) { ((bytes += slots.index.bytes()), ...); }, indexes_);
+    return bytes;
+}
+
+}  // namespace gamedata

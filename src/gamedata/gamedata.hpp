@@ -1,0 +1,97 @@
+#pragma once
+
+// The game-data layer: load once, then read from any thread.
+//
+//   auto result = gamedata::GameData::load({.root = "res", .language = gamedata::Language::en});
+//   if (!result) { for (auto& d : result.diagnostics) std::cerr << to_string(d) << '\n'; }
+//   const auto& goods = result.data->table<gamedata::Goods>();
+//   if (const gamedata::Goods* g = goods.find(100121)) { ... g->effect_value ... }
+//
+// Conventions of every lookup:
+// - a row lookup that finds nothing returns a null pointer; a group lookup
+//   that finds nothing returns an empty range; rows come in row-number order;
+// - a text lookup of a key that no text table holds returns an empty
+//   optional, never the key itself or an empty string;
+// - nothing changes after the load, so any number of threads may read at
+//   once without locks; no lookup allocates except one that returns a
+//   filled-in text.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "gamedata/core/diagnostic.hpp"
+#include "gamedata/core/language.hpp"
+#include "gamedata/core/settings.hpp"
+#include "gamedata/core/table.hpp"
+#include "gamedata/core/texts.hpp"
+#include "gamedata/registry.hpp"
+
+namespace gamedata {
+
+struct LoadOptions {
+    // The data root, holding cfg/<table>, cfg/cfg_config and cfg/localization/<lang>/.
+    std::filesystem::path root = "res";
+    Language language = Language::en;
+    // Files are parsed on this many threads; 0 picks the machine's core count.
+    unsigned threads = 0;
+};
+
+class GameData;
+
+struct LoadResult {
+    std::unique_ptr<const GameData> data;   // null when any problem was found
+    std::vector<Diagnostic> diagnostics;    // every problem found, in file order
+    std::chrono::nanoseconds duration{};
+
+    [[nodiscard]] explicit operator bool() const noexcept { return data != nullptr; }
+};
+
+namespace detail {
+template <class List>
+struct table_tuple;
+template <class... Rows>
+struct table_tuple<TableList<Rows...>> {
+    using type = std::tuple<std::unique_ptr<Table<Rows>>...>;
+};
+}  // namespace detail
+
+class GameData {
+public:
+    // Reads the settings, the text tables of the language and every
+    // configuration table. Opens files read-only and never writes.
+    static LoadResult load(const LoadOptions& options);
+
+    template <class Row>
+    [[nodiscard]] const Table<Row>& table() const noexcept {
+        return *std::get<std::unique_ptr<Table<Row>>>(tables_);
+    }
+    // A table by its name, for generic readers; null for an unknown name.
+    [[nodiscard]] const TableBase* table(std::string_view name) const noexcept;
+    [[nodiscard]] std::span<const TableBase* const> tables() const noexcept { return all_; }
+
+    [[nodiscard]] const Texts& texts() const noexcept { return texts_; }
+    [[nodiscard]] const Settings& settings() const noexcept { return settings_; }
+    [[nodiscard]] Language language() const noexcept { return texts_.language(); }
+
+    // Bytes held by the loaded data set.
+    [[nodiscard]] std::size_t memory_bytes() const noexcept;
+
+private:
+    explicit GameData(Language language) : texts_(language) {}
+
+    typename detail::table_tuple<AllTables>::type tables_;
+    std::vector<const TableBase*> all_;
+    Texts texts_;
+    Settings settings_;
+};
+
+// The names of all configuration tables, in registry order.
+std::span<const std::string_view> table_names() noexcept;
+
+}  // namespace gamedata

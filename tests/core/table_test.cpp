@@ -1,0 +1,187 @@
+#include "gamedata/core/table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/parse.hpp"
+
+namespace gamedata {
+
+// A small table that exercises every cell form and key kind.
+struct Sample {
+    std::int32_t id = 0;
+    std::int32_t owner = 0;
+    std::int32_t level = 0;
+    std::optional<std::int32_t> rate;
+    double factor = 0;
+    TextRef name;
+    NumberList list;
+    std::int32_t code = 0;
+};
+
+template <>
+struct TableSpec<Sample> {
+    static constexpr std::string_view name = "cfg_sample";
+    static constexpr std::array columns{
+        col<&Sample::id>("id"),       col<&Sample::owner>("owner"),   col<&Sample::level>("stage"),
+        col<&Sample::rate>("rate"),   col<&Sample::factor>("factor"), col<&Sample::name>("name"),
+        col<&Sample::list>("list"),   col<&Sample::code>("code"),
+    };
+    using keys = KeyList<Unique<&Sample::id>, Unique<&Sample::owner, &Sample::level>,
+                         UniqueNonZero<&Sample::code>, Group<&Sample::owner>>;
+};
+
+namespace {
+
+using testing::parse_table;
+
+constexpr std::string_view kHead =
+    "-- head: id | owner | stage  | rate | factor | name | list | code\n"
+    "cfg_sample = {}\n";
+
+std::string file(std::string_view rows) { return std::string(kHead) + std::string(rows); }
+
+TEST(TableFile, ReadsEveryCellForm) {
+    const auto parsed = parse_table<Sample>(file(
+        "cfg_sample[1]={id=7,owner=2,stage =1,rate=0,factor=0.035,_name='cfg_sample_name_7',list='20,5,-20,-15',code=0,}\n"
+        "cfg_sample[2]={code=9,list='',name='',factor=2.0,stage=2,owner=2,id=3,}\n"
+        "cfg_sample[3]={id=1,owner=1,stage=1,factor=8300.0,name='',list='0',code=1024000000,}\n"));
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    const auto& t = *parsed.table;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t.row(1)->id, 7);
+    EXPECT_EQ(t.row(0), nullptr);
+    EXPECT_EQ(t.row(4), nullptr);
+
+    const Sample& first = *t.row(1);
+    EXPECT_EQ(first.rate, 0);  // a written 0 is set
+    EXPECT_DOUBLE_EQ(first.factor, 0.035);
+    EXPECT_TRUE(first.name.has_key);
+    EXPECT_EQ(first.name.key, "cfg_sample_name_7");
+    EXPECT_EQ(std::vector<std::int32_t>(first.list.begin(), first.list.end()),
+              (std::vector<std::int32_t>{20, 5, -20, -15}));
+
+    const Sample& second = *t.row(2);  // cells in another order, blank before `=`
+    EXPECT_EQ(second.level, 2);
+    EXPECT_FALSE(second.rate.has_value());
+    EXPECT_FALSE(second.name.has_key);
+    EXPECT_TRUE(second.list.empty());
+    EXPECT_EQ(t.row(3)->list.size(), 1u);
+    EXPECT_EQ(t.row(3)->code, 1024000000);
+
+    // The head keeps its declared order, trimmed.
+    EXPECT_EQ(t.head()[2], "stage");
+    EXPECT_EQ(t.cell(1, 3).kind, CellValue::Kind::not_set);
+    EXPECT_EQ(t.cell(0, 5).kind, CellValue::Kind::text_key);
+    EXPECT_EQ(t.cell(1, 5).kind, CellValue::Kind::string);
+    EXPECT_EQ(t.cell(0, 4).kind, CellValue::Kind::real);
+}
+
+TEST(TableFile, KeysAndGroups) {
+    const auto parsed = parse_table<Sample>(file(
+        "cfg_sample[1]={id=30,owner=2,stage=1,factor=0.0,name='',list='',code=0,}\n"
+        "cfg_sample[2]={id=10,owner=1,stage=1,factor=0.0,name='',list='',code=5,}\n"
+        "cfg_sample[3]={id=20,owner=2,stage=2,factor=0.0,name='',list='',code=0,}\n"));
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    const auto& t = *parsed.table;
+    EXPECT_EQ(t.find(10), t.row(2));
+    EXPECT_EQ(t.find(11), nullptr);
+    EXPECT_EQ((t.find<&Sample::owner, &Sample::level>(2, 2)), t.row(3));
+    EXPECT_EQ((t.find<&Sample::owner, &Sample::level>(1, 2)), nullptr);
+    EXPECT_EQ(t.find<&Sample::code>(5), t.row(2));
+    EXPECT_EQ(t.find<&Sample::code>(0), nullptr);  // 0 names nothing in this key
+
+    const auto group = t.group<&Sample::owner>(2);
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(&group[0], t.row(1));  // row order, not id order
+    EXPECT_EQ(&group[1], t.row(3));
+    EXPECT_TRUE(t.group<&Sample::owner>(9).empty());
+
+    const std::string_view pair[] = {"2", "1"};
+    EXPECT_EQ(t.find_rows(1, pair), std::vector<std::size_t>{0});
+    const std::string_view bad[] = {"x", "1"};
+    EXPECT_TRUE(t.find_rows(1, bad).empty());
+}
+
+TEST(TableFile, EmptyTableHasNoRows) {
+    const auto parsed = parse_table<Sample>(kHead);
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    EXPECT_TRUE(parsed.table->rows().empty());
+    EXPECT_EQ(parsed.table->head().size(), 8u);
+}
+
+struct BadCase {
+    const char* what;
+    std::string text;
+    std::string diagnostic;  // the first diagnostic, whole
+};
+
+constexpr std::string_view kRow = "cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n";
+
+std::string with_row(std::string_view row) { return file(row); }
+
+TEST(TableFile, MalformedInputIsReportedWithPlace) {
+    const BadCase cases[] = {
+        {"empty file", "", "t:1:1: expected the head line `-- head: ...`, found an empty file"},
+        {"no head", "cfg_sample = {}\n", "t:1:1: expected the head line `-- head: <columns separated by ' | '>`"},
+        {"wrong table line", "-- head: id\ncfg_other = {}\n", "t:2:1: expected the table line `cfg_sample = {}`"},
+        {"missing column", "-- head: id\ncfg_sample = {}\n", "t:1:1: expected the column `owner` in the head"},
+        {"truncated row", with_row("cfg_sample[1]={id=1,owner=1,"), "t:3:29: expected `}` closing the row (the line ends early)"},
+        {"unterminated string", with_row("cfg_sample[1]={id=1,list='1,2,}\n"), "t:3:26: expected the closing `'` of the string (unterminated string)"},
+        {"cell outside head", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,extra=1,}\n"),
+         "t:3:71: expected a column of the head; `extra` is none"},
+        {"repeated cell", with_row("cfg_sample[1]={id=1,id=2,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
+         "t:3:21: expected each column once per row; `id` repeats"},
+        {"row out of sequence", with_row("cfg_sample[2]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
+         "t:3:12: expected row number 1, found 2"},
+        {"repeated row number", with_row(std::string(kRow) + std::string(kRow)), "t:4:12: expected row number 2, found 1"},
+        {"repeated unique key", with_row(std::string(kRow) + "cfg_sample[2]={id=1,owner=1,stage=2,factor=0.0,name='',list='',code=0,}\n"),
+         "t:4:1: expected a unique `id`; row 2 repeats 1 of row 1 (line 3)"},
+        {"beyond 32 bits", with_row("cfg_sample[1]={id=2147483648,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
+         "t:3:19: column `id`: expected a whole number within 32 bits (-2147483648 to 2147483647)"},
+        {"exponent", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1.0e3,name='',list='',code=0,}\n"),
+         "t:3:47: expected a number without an exponent"},
+        {"no digits after point", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1.,name='',list='',code=0,}\n"),
+         "t:3:46: expected digits after the decimal point"},
+        {"whole for real", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1,name='',list='',code=0,}\n"),
+         "t:3:44: column `factor`: expected a real number, found a whole number"},
+        {"missing cell", with_row("cfg_sample[1]={id=1,owner=1,stage=1,name='',list='',code=0,}\n"),
+         "t:3:1: expected a cell for `factor` in row 1"},
+        {"bad number list", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='1, 2',code=0,}\n"),
+         "t:3:61: column `list`: expected a number list: whole numbers separated by ',' without blanks"},
+        {"key on plain column", with_row("cfg_sample[1]={_id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
+         "t:3:16: expected `id` without the underscore: it is no text column"},
+        {"NUL byte", with_row(std::string("cfg_sample[1]={id=1") + '\0' + "}\n"), "t:3:20: expected text, found a NUL byte"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parse_table<Sample>(c.text);
+        EXPECT_FALSE(parsed.table) << c.what;
+        EXPECT_EQ(parsed.first(), c.diagnostic) << c.what;
+    }
+}
+
+TEST(TableFile, ReportsEveryProblemOfAFile) {
+    const auto parsed = parse_table<Sample>(file(
+        "cfg_sample[1]={id=x,}\n"
+        "cfg_sample[2]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"
+        "cfg_sample[3]={id=1,owner=1,stage=2,factor=0.0,name='a',list='',code=0,}\n"));
+    EXPECT_FALSE(parsed.table);
+    ASSERT_EQ(parsed.diagnostics.size(), 3u);
+    EXPECT_EQ(parsed.diagnostics[0].line, 3u);
+    EXPECT_EQ(parsed.diagnostics[1].line, 4u);  // row 2 is out of sequence after the bad row 1
+}
+
+TEST(NumberList, Forms) {
+    Arena arena;
+    std::span<const std::int32_t> out;
+    ASSERT_TRUE(parse_number_list("0,0,0,0", out, arena));
+    EXPECT_EQ(out.size(), 4u);
+    for (const char* bad : {",", "1,", ",1", "1,,2", "+1", " 1", "1 ", "a", "99999999999", "-"}) {
+        EXPECT_FALSE(parse_number_list(bad, out, arena)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace gamedata
