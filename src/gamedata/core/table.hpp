@@ -296,6 +296,28 @@ protected:
     const TextTable* texts_ = nullptr;
 };
 
+// Handed to `TableSpec<Row>::complete(Row&, const RowCheck&)`, which a table
+// may declare to derive parsed forms from several cells of a row (such as a
+// prerequisite from its three columns) and to check rules across cells.
+class RowCheck {
+public:
+    RowCheck(DiagnosticSink& sink, std::uint32_t line, std::span<const RawCell> cells)
+        : sink_(sink), line_(line), cells_(cells) {}
+    // Reports that `column` of this row does not hold what was expected.
+    void expected(std::string_view column, std::string_view what) const {
+        std::uint32_t at = 1;
+        for (const RawCell& cell : cells_) {
+            if (cell.column == column) at = cell.column_number;
+        }
+        sink_.report(line_, at, "column `" + std::string(column) + "`: expected " + std::string(what));
+    }
+
+private:
+    DiagnosticSink& sink_;
+    std::uint32_t line_;
+    std::span<const RawCell> cells_;
+};
+
 template <class Row>
 concept HasTextTable = requires { std::string_view(TableSpec<Row>::text_table); };
 
@@ -574,6 +596,9 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
                 sink.report(line, 1, "expected a cell for `" + std::string(columns_[c].name) + "` in row " +
                                          std::to_string(expected));
             }
+        }
+        if constexpr (requires(Row& r, const RowCheck& check) { Spec::complete(r, check); }) {
+            Spec::complete(row, RowCheck(sink, line, cells));
         }
         table->rows_.push_back(row);
         lines.push_back(line);
