@@ -44,7 +44,7 @@ public:
         if (data_[pos_] == '}') {
             ++pos_;
             skip_blanks();
-            if (pos_ < size_ && data_[pos_] == '\n') ++pos_;
+            end_of_line();
             if (pos_ != size_) {
                 fail("expected nothing after the closing `}`");
                 return Line::bad;
