@@ -9,7 +9,9 @@
 // group lookup an empty range, a text lookup an empty optional. No lookup
 // ever returns a made-up row or text, and none allocates.
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -392,6 +394,22 @@ public:
     [[nodiscard]] std::optional<std::string_view> text(const TextRef& ref) const noexcept {
         if (!ref.has_key || texts_ == nullptr) return std::nullopt;
         return texts_->find(ref.key);
+    }
+
+    // The text under the key built from a row id, `<table>_<column>_<id>`,
+    // for the tables whose rows carry no key of their own.
+    [[nodiscard]] std::optional<std::string_view> text_by_id(std::string_view column,
+                                                             std::int64_t id) const noexcept {
+        if (texts_ == nullptr) return std::nullopt;
+        char key[160];
+        const std::size_t prefix = kName.size() + column.size() + 2;
+        if (prefix + 21 > sizeof key) return std::nullopt;
+        char* p = std::copy(kName.begin(), kName.end(), key);
+        *p++ = '_';
+        p = std::copy(column.begin(), column.end(), p);
+        *p++ = '_';
+        p = std::to_chars(p, key + sizeof key, id).ptr;
+        return texts_->find(std::string_view(key, static_cast<std::size_t>(p - key)));
     }
 
     [[nodiscard]] CellValue cell(std::size_t index, std::size_t column) const override {
