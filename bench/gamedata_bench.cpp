@@ -1,0 +1,137 @@
+// The full load of the shipped data set for one language, against the floor
+// of reading the same files, and the memory the loaded data set holds.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "gamedata/gamedata.hpp"
+#include "support/counting_allocator.hpp"
+#include "support/floor.hpp"
+#include "support/lookup.hpp"
+
+namespace gamedata::bench {
+namespace {
+
+const std::filesystem::path kRoot = GAMEDATA_RES_DIR;
+constexpr Language kLanguage = Language::en;
+
+const std::vector<std::filesystem::path>& shipped_files() {
+    static const auto files = data_set_files(kRoot, kLanguage);
+    return files;
+}
+
+// Null, after marking the benchmark skipped, when the shipped data does not load.
+std::unique_ptr<const GameData> load_or_skip(benchmark::State& state, unsigned threads) {
+    auto result = GameData::load({.root = kRoot, .language = kLanguage, .threads = threads});
+    if (!result) {
+        const std::string why =
+            result.diagnostics.empty() ? "load failed" : to_string(result.diagnostics.front());
+        state.SkipWithError(("the shipped data does not load: " + why).c_str());
+    }
+    return std::move(result.data);
+}
+
+void BM_FullLoadFloor(benchmark::State& state) {
+    const auto& files = shipped_files();
+    for (auto _ : state) benchmark::DoNotOptimize(read_and_count(files));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(total_bytes(files)));
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_FullLoadFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Arg: the number of threads the loader may use (0: one per core).
+// x_floor: the load's time against the floor's.
+void BM_FullLoad(benchmark::State& state) {
+    const auto threads = static_cast<unsigned>(state.range(0));
+    if (!load_or_skip(state, threads)) return;
+    const double floor = floor_nanoseconds(shipped_files());
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        auto result = GameData::load({.root = kRoot, .language = kLanguage, .threads = threads});
+        benchmark::DoNotOptimize(result.data.get());
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(total_bytes(shipped_files())));
+    state.counters["x_floor"] = elapsed.count() / static_cast<double>(state.iterations()) / floor;
+}
+BENCHMARK(BM_FullLoad)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// held_per_file_byte: the bytes that the loaded data set holds (counted by
+// the allocator) against the bytes of its files; reported_per_held:
+// GameData::memory_bytes() against the counted bytes.
+void BM_FullLoadMemory(benchmark::State& state) {
+    const std::int64_t before = allocation_counts().live_bytes;
+    auto data = load_or_skip(state, 1);
+    if (!data) return;
+    const auto held = static_cast<double>(allocation_counts().live_bytes - before);
+    const auto file_bytes = static_cast<double>(total_bytes(shipped_files()));
+    for (auto _ : state) benchmark::DoNotOptimize(data->memory_bytes());
+    state.counters["file_bytes"] = file_bytes;
+    state.counters["held_bytes"] = held;
+    state.counters["held_per_file_byte"] = held / file_bytes;
+    state.counters["reported_per_held"] = static_cast<double>(data->memory_bytes()) / held;
+}
+BENCHMARK(BM_FullLoadMemory)->Iterations(1);
+
+const GameData* shipped_data(benchmark::State& state) {
+    static const std::unique_ptr<const GameData> data = [&] {
+        auto result = GameData::load({.root = kRoot, .language = kLanguage});
+        return std::move(result.data);
+    }();
+    if (!data) state.SkipWithError("the shipped data does not load");
+    return data.get();
+}
+
+// The goods catalogue by gid.
+void BM_ShippedGoodsById(benchmark::State& state) {
+    const GameData* data = shipped_data(state);
+    if (data == nullptr) return;
+    const auto& goods = data->table<Goods>();
+    const bool hit = state.range(0) != 0;
+    std::vector<std::int32_t> ids;
+    for (const Goods& g : goods.rows()) ids.push_back(hit ? g.gid : -g.gid - 1);
+    if (ids.size() < 2) {
+        state.SkipWithError("cfg_goods has too few rows");
+        return;
+    }
+    const KeyCycle keys(std::move(ids));
+    const AllocationCheck allocations;
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(goods.find(keys[i++]));
+    allocations.report(state);
+}
+BENCHMARK(BM_ShippedGoodsById)->ArgName("hit")->Arg(1)->Arg(0);
+
+// Error messages by code name.
+void BM_ShippedErrorMessage(benchmark::State& state) {
+    const GameData* data = shipped_data(state);
+    if (data == nullptr) return;
+    const TextTable* errors = data->texts().table(kErrorTextTable);
+    const bool hit = state.range(0) != 0;
+    std::vector<std::string> codes;
+    for (const TextEntry& e : errors->entries()) codes.push_back(std::string(e.key) + (hit ? "" : "9"));
+    const KeyCycle keys(std::move(codes));
+    const AllocationCheck allocations;
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(data->texts().error_message(keys[i++]));
+    allocations.report(state);
+}
+BENCHMARK(BM_ShippedErrorMessage)->ArgName("hit")->Arg(1)->Arg(0);
+
+// The contact message of the update screen: three placeholders filled.
+void BM_ShippedContactMessage(benchmark::State& state) {
+    const GameData* data = shipped_data(state);
+    if (data == nullptr) return;
+    const AllocationCheck allocations;
+    for (auto _ : state) {
+        auto message = data->texts().contact_message("SM-G991B", "Germany", "1.4.2");
+        benchmark::DoNotOptimize(message->data());
+    }
+    allocations.report(state);
+}
+BENCHMARK(BM_ShippedContactMessage);
+
+}  // namespace
+}  // namespace gamedata::bench
