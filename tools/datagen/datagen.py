@@ -47,6 +47,11 @@ def build() -> DataSet:
     for name in GENERAL_TEXT_TABLES + PER_TABLE_TEXT_TABLES:
         if name not in ds.texts:
             ds.add_texts(name, {lang: [] for lang in LANGUAGES})
+    ui = len(ds.texts["UILocalizationConfig"]["en"])
+    for name, per_language in ds.texts.items():
+        assert name == "UILocalizationConfig" or len(per_language["en"]) < ui, (
+            f"the UI text table must be the largest, but {name} has {len(per_language['en'])} keys"
+        )
     return ds
 
 
