@@ -2,6 +2,9 @@
 
 // Every configuration table of the data set, each named once by its row type.
 
+#include "gamedata/city/buildings.hpp"
+#include "gamedata/city/power.hpp"
+#include "gamedata/city/research.hpp"
 #include "gamedata/core/goods.hpp"
 
 namespace gamedata {
@@ -11,6 +14,9 @@ struct TableList {};
 
 using AllTables = TableList<
     // foundation
-    Goods>;
+    Goods,
+    // city and research
+    Building, BuildingLevel, BuildingCondition, BuildingLevelFunction, MarketLimit, PowerValue, Technology,
+    TechnologyLevel, TechnologyCondition>;
 
 }  // namespace gamedata

@@ -1,0 +1,37 @@
+#include "gamedata/city/upgrade.hpp"
+
+#include "gamedata/city/buildings.hpp"
+#include "gamedata/city/power.hpp"
+
+namespace gamedata {
+
+std::optional<BuildingUpgrade> building_upgrade(const GameData& data, BuildingId bid, std::int32_t level) {
+    const auto& levels = data.table<BuildingLevel>();
+    const BuildingLevel* row = levels.find<&BuildingLevel::bid, &BuildingLevel::level>(bid, level);
+    if (row == nullptr) return std::nullopt;
+
+    const auto& kinds = data.table<Building>();
+    const auto& powers = data.table<PowerValue>();
+    BuildingUpgrade up{
+        .building = kinds.find(static_cast<std::int32_t>(bid)),
+        .level = row,
+        .prerequisites = building_prerequisites(data.table<BuildingCondition>(), bid, level),
+        .function = data.table<BuildingLevelFunction>()
+                        .find<&BuildingLevelFunction::bid, &BuildingLevelFunction::level>(bid, level),
+        .power_key = PowerKey::building(bid, level),
+        .power = nullptr,
+        .name = std::nullopt,
+        .summary = std::nullopt,
+        .description = std::nullopt,
+        .label = levels.text(row->description),
+    };
+    up.power = find_power(powers, up.power_key);
+    if (up.building != nullptr) {
+        up.name = kinds.text(up.building->name);
+        up.summary = kinds.text(up.building->summary);
+        up.description = kinds.text(up.building->description);
+    }
+    return up;
+}
+
+}  // namespace gamedata
