@@ -1,14 +1,28 @@
 #include "gamedata/core/table_file.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
 #include <string>
 
 namespace gamedata::detail {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr auto kNameChars = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c) {
+        chars[static_cast<std::size_t>(c)] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    return chars;
+}();
 bool is_name_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_';
+    return kNameChars[static_cast<unsigned char>(c)];
 }
 
 std::string_view trim(std::string_view s) {
@@ -17,7 +31,9 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::string quoted(std::string_view s) { return "`" + std::string(s) + "`"; }
+std::string quoted(std::string_view s) {
+    return "`" + std::string(s) + "`";
+}
 
 }  // namespace
 
@@ -33,214 +49,191 @@ bool check_no_nul(std::string_view text, DiagnosticSink& sink) {
             line_start = i + 1;
         }
     }
-    sink.report(line, static_cast<std::uint32_t>(at - line_start + 1),
-                "expected text, found a NUL byte");
+    sink.report(line, static_cast<std::uint32_t>(at - line_start + 1), "expected text, found a NUL byte");
     return false;
 }
 
-TableFileReader::TableFileReader(std::string_view text, std::string_view table_name,
-                                 DiagnosticSink& sink)
-    : text_(text), table_name_(table_name), sink_(sink) {}
+TableFileReader::TableFileReader(std::string_view text, std::string_view table_name, DiagnosticSink& sink)
+    : table_name_(table_name),
+      sink_(sink),
+      begin_(text.data()),
+      end_(text.data() + text.size()),
+      pos_(begin_),
+      line_start_(begin_) {}
 
-void TableFileReader::error(std::string message) { sink_.report(line_, column(), std::move(message)); }
+std::nullptr_t TableFileReader::fail(const char* at, std::string message) {
+    sink_.report(line_, column_at(at), std::move(message));
+    return nullptr;
+}
+
+TableFileReader::Status TableFileReader::bad_row(const char* at, std::string message) {
+    fail(at, std::move(message));
+    skip_line();
+    return Status::bad_row;
+}
 
 void TableFileReader::skip_line() {
-    while (!at_end() && text_[pos_] != '\n') ++pos_;
-    if (!at_end()) {
-        ++pos_;
-        ++line_;
-        line_start_ = pos_;
+    const void* eol = std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_));
+    if (eol == nullptr) {
+        pos_ = end_;
+        return;
     }
-}
-
-bool TableFileReader::expect(char c, std::string_view what) {
-    if (!at_end() && text_[pos_] == c) {
-        ++pos_;
-        return true;
-    }
-    error(std::string("expected ") + std::string(what));
-    return false;
+    pos_ = static_cast<const char*>(eol) + 1;
+    line_start_ = pos_;
+    ++line_;
 }
 
 bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     columns.clear();
-    if (text_.empty()) {
+    const std::string_view text(begin_, static_cast<std::size_t>(end_ - begin_));
+    if (text.empty()) {
         sink_.report(1, 1, "expected the head line `-- head: ...`, found an empty file");
         return false;
     }
     constexpr std::string_view head_prefix = "-- head: ";
-    if (text_.substr(0, head_prefix.size()) != head_prefix) {
-        error("expected the head line `-- head: <columns separated by ' | '>`");
+    if (!text.starts_with(head_prefix)) {
+        fail(begin_, "expected the head line `-- head: <columns separated by ' | '>`");
         return false;
     }
-    pos_ = head_prefix.size();
-    const std::size_t eol = std::min(text_.find('\n', pos_), text_.size());
-    std::string_view rest = text_.substr(pos_, eol - pos_);
+    const std::size_t eol = std::min(text.find('\n'), text.size());
+    std::string_view rest = text.substr(head_prefix.size(), eol - head_prefix.size());
     bool ok = true;
     while (true) {
         const std::size_t bar = rest.find(" | ");
         const std::string_view raw = rest.substr(0, bar);
         const std::string_view name = trim(raw);
-        const bool valid = !name.empty() && [&] {
-            for (const char c : name)
-                if (!is_name_char(c)) return false;
-            return true;
-        }();
+        const bool valid = !name.empty() && std::all_of(name.begin(), name.end(), is_name_char);
         if (!valid) {
-            pos_ = static_cast<std::size_t>(raw.data() - text_.data());
-            error("expected a column name of letters, digits and underscores, found " + quoted(raw));
+            fail(raw.data(),
+                 "expected a column name of letters, digits and underscores, found " + quoted(raw));
             ok = false;
         } else {
-            for (const auto seen : columns) {
-                if (seen == name) {
-                    pos_ = static_cast<std::size_t>(raw.data() - text_.data());
-                    error("expected each column once in the head; " + quoted(name) + " repeats");
-                    ok = false;
-                }
+            if (std::find(columns.begin(), columns.end(), name) != columns.end()) {
+                fail(raw.data(), "expected each column once in the head; " + quoted(name) + " repeats");
+                ok = false;
             }
             columns.push_back(name);
         }
         if (bar == std::string_view::npos) break;
         rest.remove_prefix(bar + 3);
     }
-    pos_ = eol;
     skip_line();
     if (!ok) return false;
 
     // Line 2: `<table> = {}`.
-    const std::size_t eol2 = std::min(text_.find('\n', pos_), text_.size());
-    const std::string_view table_line = text_.substr(pos_, eol2 - pos_);
+    const std::string_view line2 = text.substr(static_cast<std::size_t>(pos_ - begin_));
+    const std::string_view table_line = line2.substr(0, line2.find('\n'));
     const std::size_t eq = table_line.find('=');
-    if (at_end() || eq == std::string_view::npos || trim(table_line.substr(0, eq)) != table_name_ ||
+    if (pos_ == end_ || eq == std::string_view::npos || trim(table_line.substr(0, eq)) != table_name_ ||
         trim(table_line.substr(eq + 1)) != "{}") {
-        error("expected the table line `" + std::string(table_name_) + " = {}`");
+        fail(pos_, "expected the table line `" + std::string(table_name_) + " = {}`");
         return false;
     }
-    pos_ = eol2;
     skip_line();
     return true;
 }
 
-TableFileReader::Status TableFileReader::next_row(std::uint32_t& number,
-                                                  std::vector<RawCell>& cells) {
-    cells.clear();
-    while (!at_end() && text_.substr(pos_, 2) == "--") skip_line();  // comments
-    if (at_end()) return Status::end;
+std::size_t TableFileReader::row_count_hint() const noexcept {
+    std::string_view text(begin_, static_cast<std::size_t>(end_ - begin_));
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    const std::string_view last = text.substr(text.rfind('\n') + 1);  // the whole text when one line
+    const std::size_t name_size = table_name_.size();
+    if (!last.starts_with(table_name_) || last.size() <= name_size || last[name_size] != '[') return 0;
+    std::uint32_t rows = 0;
+    std::from_chars(last.data() + name_size + 1, last.data() + last.size(), rows);
+    // A row line takes at least `<table>[1]={}` and a line feed.
+    return std::min<std::size_t>(rows, text.size() / (name_size + 6));
+}
 
-    const std::size_t bracket = pos_ + table_name_.size();
-    if (text_.substr(pos_, table_name_.size()) != table_name_ || bracket >= text_.size() ||
-        text_[bracket] != '[') {
-        error("expected a row line `" + std::string(table_name_) + "[<row number>]={...}`");
-        skip_line();
-        return Status::bad_row;
+TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::vector<RawCell>& cells) {
+    cells.clear();
+    while (end_ - pos_ >= 2 && pos_[0] == '-' && pos_[1] == '-') skip_line();  // comments
+    if (pos_ == end_) return Status::end;
+
+    // Every scan below stops at the end of this line.
+    const void* const lf = std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_));
+    const char* const eol = lf != nullptr ? static_cast<const char*>(lf) : end_;
+
+    // `<table>[<number>]={`
+    const char* p = pos_;
+    const std::size_t name_size = table_name_.size();
+    if (static_cast<std::size_t>(eol - p) <= name_size ||
+        std::memcmp(p, table_name_.data(), name_size) != 0 || p[name_size] != '[') {
+        return bad_row(p, "expected a row line `" + std::string(table_name_) + "[<row number>]={...}`");
     }
-    pos_ += table_name_.size() + 1;
-    const std::size_t digits_start = pos_;
+    p += name_size + 1;
+    const char* const digits = p;
     std::uint64_t n = 0;
-    while (!at_end() && is_digit(text_[pos_]) && pos_ - digits_start < 10) {
-        n = n * 10 + static_cast<std::uint64_t>(text_[pos_] - '0');
-        ++pos_;
-    }
-    if (pos_ == digits_start || n == 0 || n > 0xFFFFFFFFu) {
-        pos_ = digits_start;
-        error("expected a row number from 1");
-        skip_line();
-        return Status::bad_row;
-    }
+    while (p != eol && is_digit(*p) && p - digits < 10) n = n * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    if (p == digits || n == 0 || n > 0xFFFFFFFFu) return bad_row(digits, "expected a row number from 1");
     number = static_cast<std::uint32_t>(n);
-    if (!expect(']', "`]` after the row number") || !expect('=', "`=` after `]`") ||
-        !expect('{', "`{` opening the row's cells")) {
-        skip_line();
-        return Status::bad_row;
-    }
-    while (!at_end() && text_[pos_] != '}') {
-        RawCell cell;
-        if (!read_cell(cell)) {
+    if (p == eol || *p != ']') return bad_row(p, "expected `]` after the row number");
+    if (++p == eol || *p != '=') return bad_row(p, "expected `=` after `]`");
+    if (++p == eol || *p != '{') return bad_row(p, "expected `{` opening the row's cells");
+    ++p;
+
+    // The cells, then `}` and the end of the line.
+    while (p != eol && *p != '}') {
+        p = read_cell(p, eol, cells.emplace_back());
+        if (p == nullptr) {
             skip_line();
             return Status::bad_row;
         }
-        cells.push_back(cell);
     }
-    if (!expect('}', "`}` closing the row (the line ends early)")) {
-        skip_line();
-        return Status::bad_row;
-    }
-    if (!at_end() && text_[pos_] != '\n') {
-        error("expected the end of the line after `}`");
-        skip_line();
-        return Status::bad_row;
-    }
+    if (p == eol) return bad_row(p, "expected `}` closing the row (the line ends early)");
+    if (++p != eol) return bad_row(p, "expected the end of the line after `}`");
     skip_line();
     return Status::row;
 }
 
-bool TableFileReader::read_cell(RawCell& cell) {
-    cell.text_key = !at_end() && text_[pos_] == '_';
-    if (cell.text_key) ++pos_;
-    const std::size_t name_start = pos_;
-    while (!at_end() && is_name_char(text_[pos_])) ++pos_;
-    if (pos_ == name_start) {
-        error("expected a column name, then `=`");
-        return false;
-    }
-    cell.column = text_.substr(name_start, pos_ - name_start);
-    while (!at_end() && text_[pos_] == ' ') ++pos_;
-    if (!expect('=', "`=` after the column name " + quoted(cell.column))) return false;
+const char* TableFileReader::read_cell(const char* p, const char* eol, RawCell& cell) {
+    cell.text_key = *p == '_';
+    if (cell.text_key) ++p;
+    const char* const name = p;
+    while (p != eol && is_name_char(*p)) ++p;
+    if (p == name) return fail(p, "expected a column name, then `=`");
+    cell.column = std::string_view(name, static_cast<std::size_t>(p - name));
+    while (p != eol && *p == ' ') ++p;
+    if (p == eol || *p != '=') return fail(p, "expected `=` after the column name " + quoted(cell.column));
+    ++p;
     cell.line = line_;
-    cell.column_number = column();
-    if (!read_value(cell)) return false;
-    return expect(',', "`,` after the value of " + quoted(cell.column));
+    cell.column_number = column_at(p);
+    p = read_value(p, eol, cell);
+    if (p == nullptr) return nullptr;
+    if (p == eol || *p != ',') return fail(p, "expected `,` after the value of " + quoted(cell.column));
+    return p + 1;
 }
 
-bool TableFileReader::read_value(RawCell& cell) {
-    if (at_end() || text_[pos_] == '\n') {
-        error("expected a value for " + quoted(cell.column) + ", the line ends");
-        return false;
-    }
-    const char c = text_[pos_];
-    if (c == '\'') {
-        const std::size_t start = ++pos_;
-        while (!at_end() && text_[pos_] != '\'' && text_[pos_] != '\n') ++pos_;
-        if (at_end() || text_[pos_] != '\'') {
-            pos_ = start - 1;
-            error("expected the closing `'` of the string (unterminated string)");
-            return false;
-        }
+const char* TableFileReader::read_value(const char* p, const char* eol, RawCell& cell) {
+    if (p == eol) return fail(p, "expected a value for " + quoted(cell.column) + ", the line ends");
+    if (*p == '\'') {
+        const char* const start = p + 1;
+        const void* const close = std::memchr(start, '\'', static_cast<std::size_t>(eol - start));
+        if (close == nullptr) return fail(p, "expected the closing `'` of the string (unterminated string)");
+        p = static_cast<const char*>(close);
         cell.kind = CellKind::string;
-        cell.text = text_.substr(start, pos_ - start);
-        ++pos_;
-        return true;
+        cell.text = std::string_view(start, static_cast<std::size_t>(p - start));
+        return p + 1;
     }
-    if (c == '-' || is_digit(c)) {
-        const std::size_t start = pos_;
-        if (c == '-') ++pos_;
-        const std::size_t int_start = pos_;
-        while (!at_end() && is_digit(text_[pos_])) ++pos_;
-        if (pos_ == int_start) {
-            error("expected digits after `-`");
-            return false;
-        }
+    if (*p == '-' || is_digit(*p)) {
+        const char* const start = p;
+        if (*p == '-') ++p;
+        const char* const int_start = p;
+        while (p != eol && is_digit(*p)) ++p;
+        if (p == int_start) return fail(p, "expected digits after `-`");
         cell.kind = CellKind::whole;
-        if (!at_end() && text_[pos_] == '.') {
-            ++pos_;
-            const std::size_t frac_start = pos_;
-            while (!at_end() && is_digit(text_[pos_])) ++pos_;
-            if (pos_ == frac_start) {
-                error("expected digits after the decimal point");
-                return false;
-            }
+        if (p != eol && *p == '.') {
+            const char* const frac_start = ++p;
+            while (p != eol && is_digit(*p)) ++p;
+            if (p == frac_start) return fail(p, "expected digits after the decimal point");
             cell.kind = CellKind::real;
         }
-        if (!at_end() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-            error("expected a number without an exponent");
-            return false;
-        }
-        cell.text = text_.substr(start, pos_ - start);
-        return true;
+        if (p != eol && (*p == 'e' || *p == 'E')) return fail(p, "expected a number without an exponent");
+        cell.text = std::string_view(start, static_cast<std::size_t>(p - start));
+        return p;
     }
-    error("expected a whole number, a real number or a string in single quotes for " +
-          quoted(cell.column));
-    return false;
+    return fail(
+        p, "expected a whole number, a real number or a string in single quotes for " + quoted(cell.column));
 }
 
 }  // namespace gamedata::detail

@@ -28,22 +28,29 @@ public:
 
     [[nodiscard]] std::uint32_t line() const noexcept { return line_; }
 
-private:
-    [[nodiscard]] bool at_end() const noexcept { return pos_ >= text_.size(); }
-    [[nodiscard]] std::uint32_t column() const noexcept {
-        return static_cast<std::uint32_t>(pos_ - line_start_ + 1);
-    }
-    void error(std::string message);
-    void skip_line();
-    bool expect(char c, std::string_view what);
-    bool read_cell(RawCell& cell);
-    bool read_value(RawCell& cell);
+    // The number of rows, for reserving: the row number on the last line of
+    // a well-formed file. Only a hint; a damaged file may give any count.
+    [[nodiscard]] std::size_t row_count_hint() const noexcept;
 
-    std::string_view text_;
+private:
+    // The cell and value readers take the position and the end of the line
+    // and return the position after what they read, or null after reporting
+    // what was expected. Passing the position keeps it in a register.
+    const char* read_cell(const char* p, const char* eol, RawCell& cell);
+    const char* read_value(const char* p, const char* eol, RawCell& cell);
+    [[nodiscard]] std::uint32_t column_at(const char* p) const noexcept {
+        return static_cast<std::uint32_t>(p - line_start_ + 1);
+    }
+    std::nullptr_t fail(const char* at, std::string message);
+    Status bad_row(const char* at, std::string message);
+    void skip_line();
+
     std::string_view table_name_;
     DiagnosticSink& sink_;
-    std::size_t pos_ = 0;
-    std::size_t line_start_ = 0;
+    const char* begin_;
+    const char* end_;
+    const char* pos_;         // the start of the next line to read
+    const char* line_start_;  // the start of the line being read
     std::uint32_t line_ = 1;
 };
 
