@@ -18,11 +18,12 @@ from formats import write_config_table, write_text_table  # noqa: E402
 import city  # noqa: E402
 import military  # noqa: E402
 import heroes  # noqa: E402
+import progression  # noqa: E402
 import foundation  # noqa: E402
 from formats import LANGUAGES  # noqa: E402
 
 # One module per subsystem, each with build(ds).
-SUBSYSTEMS = [foundation, city, military, heroes]
+SUBSYSTEMS = [foundation, city, military, heroes, progression]
 
 # The 35 text tables that every language folder holds.
 GENERAL_TEXT_TABLES = ("SysErrCodeLocalizationConfig", "UILocalizationConfig", "UILocalizationConfig_update")

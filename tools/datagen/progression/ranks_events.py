@@ -1,0 +1,7 @@
+"""TODO"""
+
+from dataset import DataSet
+
+
+def build(ds: DataSet) -> None:
+    pass
