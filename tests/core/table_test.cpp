@@ -163,14 +163,28 @@ TEST(TableFile, MalformedInputIsReportedWithPlace) {
 }
 
 TEST(TableFile, ReportsEveryProblemOfAFile) {
+    // Each fault once: the rows after a broken or misnumbered row line stay in sequence.
     const auto parsed = parse_table<Sample>(file(
         "cfg_sample[1]={id=x,}\n"
         "cfg_sample[2]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"
-        "cfg_sample[3]={id=1,owner=1,stage=2,factor=0.0,name='a',list='',code=0,}\n"));
+        "cfg_sample[3]={id=1,owner=1,stage=2,factor=0.0,name='a',list='',code=0,}\n"
+        "cfg_sample[9]={id=4,owner=1,stage=4,factor=0.0,name='',list='',code=0,}\n"
+        "cfg_sample[5]={id=5,owner=1,stage=5,factor=0.0,name='',list='',code=0,}\n"
+        "cfg_sample[7]={id=7,owner=1,stage=7,factor=0.0,name='',list='',code=0,}\n"
+        "cfg_sample[8]={id=8,owner=1,stage=8,factor=0.0,name='',list='',code=0,}\n"
+        "cfg_sample[8]={id=9,owner=1,stage=9,factor=0.0,name='',list='',code=0,}\n"
+        "cfg_sample[9]={id=10,owner=1,stage=10,factor=0.0,name='',list='',code=0,}\n"));
     EXPECT_FALSE(parsed.table);
-    ASSERT_EQ(parsed.diagnostics.size(), 3u);
-    EXPECT_EQ(parsed.diagnostics[0].line, 3u);
-    EXPECT_EQ(parsed.diagnostics[1].line, 4u);  // row 2 is out of sequence after the bad row 1
+    std::vector<std::string> shown;
+    for (const auto& d : parsed.diagnostics) shown.push_back(to_string(d));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "t:3:19: expected a whole number, a real number or a string in single quotes for `id`",
+                         "t:5:53: column `name`: expected the empty string, or the text key written under `_name`",
+                         "t:6:12: expected row number 4, found 9",
+                         "t:8:12: expected row number 6, found 7",
+                         "t:10:12: expected row number 9, found 8",
+                         "t:5:1: expected a unique `id`; row 3 repeats 1 of row 2 (line 4)",
+                     }));
 }
 
 TEST(NumberList, Forms) {

@@ -206,6 +206,14 @@ struct first_key<KeyList<K, Keys...>> {
 
 std::optional<std::int64_t> parse_key_part(std::string_view text);
 
+// Where a row stands in its file, for diagnostics: its line and its row
+// number as written (rows of broken lines are not kept, so a row's position
+// in the table can differ from it).
+struct RowPlace {
+    std::uint32_t line;
+    std::uint32_t number;
+};
+
 }  // namespace detail
 
 // The rows of a group, in row-number order, as a view into the table.
@@ -435,7 +443,7 @@ private:
     }
 
     template <class K>
-    void build_index(detail::KeyIndex<Row, K>& slot, const std::vector<std::uint32_t>& lines,
+    void build_index(detail::KeyIndex<Row, K>& slot, const std::vector<detail::RowPlace>& places,
                      DiagnosticSink& sink);
     template <class K>
     void describe_key();
@@ -493,7 +501,7 @@ void Table<Row>::describe_key() {
 
 template <class Row>
 template <class K>
-void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<std::uint32_t>& lines,
+void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<detail::RowPlace>& places,
                              DiagnosticSink& sink) {
     using traits = detail::key_traits<K>;
     describe_key<K>();
@@ -511,11 +519,11 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<s
             }
             const std::uint32_t first = slot.index.insert(value, i);
             if (first != detail::kNoRow) {
-                sink.report(lines[i], 1,
+                sink.report(places[i].line, 1,
                             "expected a unique " + detail::column_names<Row>(info) + "; row " +
-                                std::to_string(i + 1) + " repeats " + detail::key_text(rows_[i], info) +
-                                " of row " + std::to_string(first + 1) + " (line " +
-                                std::to_string(lines[first]) + ")");
+                                std::to_string(places[i].number) + " repeats " + detail::key_text(rows_[i], info) +
+                                " of row " + std::to_string(places[first].number) + " (line " +
+                                std::to_string(places[first].line) + ")");
             }
         }
     }
@@ -558,20 +566,32 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
     // Rows, one pass.
     const CellContext ctx{table->arena_, sink};
     std::vector<RawCell> cells;
-    std::vector<std::uint32_t> lines;
+    std::vector<detail::RowPlace> places;
     std::vector<std::uint32_t> seen_in_row(columns_.size(), 0);
+    // The number the next row line should carry. After a misnumbered row
+    // either its number + 1 (rows went missing or repeat) or the expected
+    // number + 1 (one row was mistyped) continues the sequence, so that one
+    // fault is reported once and not again for every row after it.
+    std::uint32_t next_number = 1;
+    std::uint32_t shifted_number = 0;
     std::uint32_t number = 0;
     for (;;) {
         const std::uint32_t line = reader.line();
+        number = 0;  // stays 0 when the row line is broken before its number
         const auto status = reader.next_row(number, cells);
         if (status == detail::TableFileReader::Status::end) break;
-        if (status == detail::TableFileReader::Status::bad_row) continue;
-        const auto expected = static_cast<std::uint32_t>(table->rows_.size() + 1);
-        if (number != expected) {
+        if (number != 0 && number != next_number && number != shifted_number) {
             sink.report(line, static_cast<std::uint32_t>(kName.size() + 2),
-                        "expected row number " + std::to_string(expected) + ", found " + std::to_string(number));
+                        "expected row number " + std::to_string(next_number) + ", found " + std::to_string(number));
+            shifted_number = number + 1;
+            ++next_number;
             continue;
         }
+        next_number = (number == 0 ? next_number : number) + 1;
+        shifted_number = 0;
+        if (status == detail::TableFileReader::Status::bad_row) continue;
+        // Stamps the cells seen in this row; unique per row read.
+        const auto expected = static_cast<std::uint32_t>(table->rows_.size() + 1);
         Row row{};
         std::size_t next = 0;
         for (const RawCell& cell : cells) {
@@ -612,18 +632,18 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             if (seen_in_row[c] != expected && !columns_[c].may_be_absent) {
                 sink.report(line, 1, "expected a cell for `" + std::string(columns_[c].name) + "` in row " +
-                                         std::to_string(expected));
+                                         std::to_string(number));
             }
         }
         if constexpr (requires(Row& r, const RowCheck& check) { Spec::complete(r, check); }) {
             Spec::complete(row, RowCheck(sink, line, cells));
         }
         table->rows_.push_back(row);
-        lines.push_back(line);
+        places.push_back({line, number});
     }
     table->rows_.shrink_to_fit();
 
-    std::apply([&](auto&... slots) { (table->build_index(slots, lines, sink), ...); }, table->indexes_);
+    std::apply([&](auto&... slots) { (table->build_index(slots, places, sink), ...); }, table->indexes_);
     if (sink.failed()) return nullptr;
     table->buffer_ = std::move(buffer);
     return table;
