@@ -567,6 +567,8 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
     const CellContext ctx{table->arena_, sink};
     std::vector<RawCell> cells;
     std::vector<detail::RowPlace> places;
+    table->rows_.reserve(reader.row_count_hint());
+    places.reserve(table->rows_.capacity());
     std::vector<std::uint32_t> seen_in_row(columns_.size(), 0);
     // The number the next row line should carry. After a misnumbered row
     // either its number + 1 (rows went missing or repeat) or the expected
@@ -592,7 +594,8 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         if (status == detail::TableFileReader::Status::bad_row) continue;
         // Stamps the cells seen in this row; unique per row read.
         const auto expected = static_cast<std::uint32_t>(table->rows_.size() + 1);
-        Row row{};
+        Row& row = table->rows_.emplace_back();
+        places.push_back({line, number});
         std::size_t next = 0;
         for (const RawCell& cell : cells) {
             // Cells usually stand in head order; try the next one first.
@@ -638,8 +641,6 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         if constexpr (requires(Row& r, const RowCheck& check) { Spec::complete(r, check); }) {
             Spec::complete(row, RowCheck(sink, line, cells));
         }
-        table->rows_.push_back(row);
-        places.push_back({line, number});
     }
     table->rows_.shrink_to_fit();
 
