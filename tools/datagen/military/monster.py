@@ -240,6 +240,9 @@ def check_attr(ds: DataSet, table: ConfigTable, monsters: ConfigTable) -> None:
     assert table.columns == ["level", *BASE_COLUMNS, *ADD_COLUMNS, "equipment"]
     assert len(rows) == 30
     assert [r["level"] for r in rows] == [r["level"] for r in monsters.rows], "rows follow cfg_monster"
+    # The equipment tables are built after this subsystem; the ids are then
+    # held to the armor id rule and the series that the equipment table holds,
+    # and to the tables themselves whenever they are already there.
     armor = {r["id"] for r in ds.tables["cfg_armor"].rows} if "cfg_armor" in ds.tables else None
     sets = {r["group"] for r in ds.tables["cfg_armor_suit_info"].rows} if "cfg_armor_suit_info" in ds.tables else None
     by_level = {}
