@@ -67,12 +67,18 @@ def build(ds: DataSet) -> None:
 def _check_soldiers(ds: DataSet) -> None:
     """The soldier lists of the skills name troop kinds that exist."""
     known = set(skills.SOLDIER_IDS)
+    soldier_type = {}
     if "cfg_soldier" in ds.tables and ds.table("cfg_soldier").rows:
-        known = {r["sid"] for r in ds.table("cfg_soldier").rows}
+        soldier_type = {r["sid"]: r["type"] for r in ds.table("cfg_soldier").rows}
+        known = set(soldier_type)
         assert known == set(skills.SOLDIER_IDS), sorted(known)
     for r in ds.table("cfg_hero_skill").rows:
         if r["soldiers"] != "0":
-            assert {int(x) for x in r["soldiers"].split(",")} <= known, r
+            troops = [int(x) for x in r["soldiers"].split(",")]
+            assert set(troops) <= known, r
+            # A list of two is the two troop kinds of one soldier type.
+            if len(troops) == 2 and soldier_type:
+                assert soldier_type[troops[0]] == soldier_type[troops[1]], r
 
 
 def _check_stable(ds: DataSet, upgrade) -> None:
