@@ -6,6 +6,12 @@
 #include "gamedata/city/power.hpp"
 #include "gamedata/city/research.hpp"
 #include "gamedata/core/goods.hpp"
+#include "gamedata/military/force_warnings.hpp"
+#include "gamedata/military/limits.hpp"
+#include "gamedata/military/monsters.hpp"
+#include "gamedata/military/stratagems.hpp"
+#include "gamedata/military/troops.hpp"
+#include "gamedata/military/world.hpp"
 
 namespace gamedata {
 
@@ -17,6 +23,10 @@ using AllTables = TableList<
     Goods,
     // city and research
     Building, BuildingLevel, BuildingCondition, BuildingLevelFunction, MarketLimit, PowerValue, Technology,
-    TechnologyLevel, TechnologyCondition>;
+    TechnologyLevel, TechnologyCondition,
+    // military, world and monsters
+    Soldier, SoldierCondition, Defence, DefenceCondition, BarrackLimit, GroundLimit, BalefireLimit, WallLimit,
+    Stratagem, CityForceWarning, WildForceWarning, WorldTile, Terrain, TreasureInfo, Province, Monster,
+    MonsterAttributes, MonsterDropShow>;
 
 }  // namespace gamedata
