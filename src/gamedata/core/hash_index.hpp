@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -18,19 +20,35 @@ inline std::uint64_t mix(std::uint64_t x) noexcept {
     return x;
 }
 
-// FNV-1a over the bytes, then mixed; strings here are short keys.
+// Hashes eight bytes at a step. A key shorter than eight bytes is read byte
+// by byte; a longer one ends with the last eight bytes, which may overlap
+// the step before (the length is hashed too, so this loses nothing).
 inline std::uint64_t hash_bytes(std::string_view s) noexcept {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char c : s) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 0x100000001b3ULL;
+    const auto word_at = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    const auto step = [](std::uint64_t h, std::uint64_t w) {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+        return h ^ (h >> 29);
+    };
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    std::uint64_t h = step(0x243F6A8885A308D3ULL, n);
+    if (n < 8) {
+        std::uint64_t w = 0;
+        for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        return mix(step(h, w));
     }
-    return mix(h);
+    for (std::size_t i = 0; i + 8 < n; i += 8) h = step(h, word_at(p + i));
+    return mix(step(h, word_at(p + n - 8)));
 }
 
+// The number of slots for `count` keys: a power of two, at most three
+// quarters full, so that probe runs stay short and the slots stay small.
 inline std::size_t table_capacity(std::size_t count) {
-    // At most half full, so that probe runs stay short.
-    return std::bit_ceil(std::max<std::size_t>(count * 2, 8));
+    return std::bit_ceil(std::max<std::size_t>(count + count / 3 + 1, 8));
 }
 
 // Open-addressing map from a 64-bit key to a row index, built once with a
@@ -76,8 +94,9 @@ private:
     std::size_t size_ = 0;
 };
 
-// Open-addressing map from a string key to a row index. The index keeps a
-// view of each key, so the keys must outlive it.
+// Open-addressing map from a string key to a row index. It keeps no keys:
+// each call passes `key_of(row)`, which gives the key of a row (the row's
+// cell, the entry's key), so a slot is only a hash and a row.
 class StringIndex {
 public:
     void reserve(std::size_t count) {
@@ -85,26 +104,31 @@ public:
         mask_ = slots_.size() - 1;
     }
 
-    std::uint32_t insert(std::string_view key, std::uint32_t row) {
+    // Returns the row already holding `key`, or kNoRow after inserting it.
+    template <class KeyOf>
+    std::uint32_t insert(std::string_view key, std::uint32_t row, KeyOf key_of) {
         const std::uint64_t hash = hash_bytes(key);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
             if (slot.row == kNoRow) {
-                slot = {hash, static_cast<std::uint32_t>(key.size()), row, key.data()};
+                slot = {tag, row};
                 ++size_;
                 return kNoRow;
             }
-            if (slot.hash == hash && slot.key() == key) return slot.row;
+            if (slot.tag == tag && std::string_view(key_of(slot.row)) == key) return slot.row;
         }
     }
 
-    [[nodiscard]] std::uint32_t find(std::string_view key) const noexcept {
+    template <class KeyOf>
+    [[nodiscard]] std::uint32_t find(std::string_view key, KeyOf key_of) const noexcept {
         if (slots_.empty()) return kNoRow;
         const std::uint64_t hash = hash_bytes(key);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
             if (slot.row == kNoRow) return kNoRow;
-            if (slot.hash == hash && slot.key() == key) return slot.row;
+            if (slot.tag == tag && std::string_view(key_of(slot.row)) == key) return slot.row;
         }
     }
 
@@ -113,11 +137,8 @@ public:
 
 private:
     struct Slot {
-        std::uint64_t hash = 0;
-        std::uint32_t length = 0;
+        std::uint32_t tag = 0;  // the high half of the key's hash
         std::uint32_t row = kNoRow;
-        const char* data = nullptr;
-        [[nodiscard]] std::string_view key() const noexcept { return {data, length}; }
     };
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
@@ -130,26 +151,32 @@ class GroupIndex {
 public:
     // `keys[i]` is the key of row i.
     void build(std::span<const std::int64_t> keys) {
-        IntIndex group_of;  // key -> group number
-        group_of.reserve(keys.size());
+        // Number the groups in order of first appearance.
         std::vector<std::uint32_t> group_of_row(keys.size());
-        std::vector<std::uint32_t> counts;
-        for (std::size_t row = 0; row < keys.size(); ++row) {
-            const auto next = static_cast<std::uint32_t>(counts.size());
-            const std::uint32_t found = group_of.insert(keys[row], next);
-            const std::uint32_t group = found == kNoRow ? next : found;
-            if (found == kNoRow) counts.push_back(0);
-            ++counts[group];
-            group_of_row[row] = group;
+        std::vector<std::int64_t> group_keys;
+        {
+            IntIndex number_of;
+            number_of.reserve(keys.size());
+            for (std::size_t row = 0; row < keys.size(); ++row) {
+                const auto next = static_cast<std::uint32_t>(group_keys.size());
+                const std::uint32_t found = number_of.insert(keys[row], next);
+                if (found == kNoRow) group_keys.push_back(keys[row]);
+                group_of_row[row] = found == kNoRow ? next : found;
+            }
         }
-        starts_.assign(counts.size() + 1, 0);
-        for (std::size_t g = 0; g < counts.size(); ++g) starts_[g + 1] = starts_[g] + counts[g];
+        // The map from key to group, sized for the groups alone.
+        groups_.reserve(group_keys.size());
+        for (std::size_t g = 0; g < group_keys.size(); ++g)
+            groups_.insert(group_keys[g], static_cast<std::uint32_t>(g));
+        // Rows by group: count, then place each row after the groups before it.
+        starts_.assign(group_keys.size() + 1, 0);
+        for (const std::uint32_t g : group_of_row) ++starts_[g + 1];
+        for (std::size_t g = 0; g < group_keys.size(); ++g) starts_[g + 1] += starts_[g];
         rows_.resize(keys.size());
         std::vector<std::uint32_t> fill(starts_.begin(), starts_.end() - 1);
         for (std::size_t row = 0; row < keys.size(); ++row) {
             rows_[fill[group_of_row[row]]++] = static_cast<std::uint32_t>(row);
         }
-        groups_ = std::move(group_of);
     }
 
     [[nodiscard]] std::span<const std::uint32_t> find(std::int64_t key) const noexcept {

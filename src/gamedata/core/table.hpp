@@ -179,6 +179,7 @@ struct key_traits<Group<Parts...>> {
 
 template <class Row, class K>
 struct KeyIndex {
+    using key = K;
     using traits = key_traits<K>;
     using Index = std::conditional_t<traits::kind == KeyKind::group, GroupIndex,
                                      std::conditional_t<traits::string_key, StringIndex, IntIndex>>;
@@ -368,7 +369,7 @@ public:
         requires(detail::key_traits<typename detail::first_key<Keys>::type>::string_key)
     {
         using K = typename detail::first_key<Keys>::type;
-        return at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(id));
+        return at(find_string<K>(id));
     }
 
     // The row with the given values of a declared unique key:
@@ -380,11 +381,10 @@ public:
         using K = std::conditional_t<detail::has_key<Unique<Parts...>, Keys>::value,
                                      Unique<Parts...>, UniqueNonZero<Parts...>>;
         static_assert(detail::has_key<K, Keys>::value, "no such unique key is declared");
-        const auto& index = std::get<detail::KeyIndex<Row, K>>(indexes_).index;
         if constexpr (detail::key_traits<K>::string_key) {
-            return at(index.find(std::string_view(values...)));
+            return at(find_string<K>(std::string_view(values...)));
         } else {
-            return at(index.find(packed(values...)));
+            return at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(packed(values...)));
         }
     }
 
@@ -432,6 +432,15 @@ private:
 
     [[nodiscard]] const Row* at(std::uint32_t index) const noexcept {
         return index == detail::kNoRow ? nullptr : &rows_[index];
+    }
+    // A string index keeps no keys; it asks the rows for them.
+    template <class K>
+    [[nodiscard]] auto key_of() const noexcept {
+        return [this](std::uint32_t i) { return std::string_view(detail::key_traits<K>::value(rows_[i])); };
+    }
+    template <class K>
+    [[nodiscard]] std::uint32_t find_string(std::string_view key) const noexcept {
+        return std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(key, key_of<K>());
     }
     template <class A>
     static std::int64_t packed(A a) {
@@ -517,7 +526,12 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<d
             if constexpr (traits::kind == detail::KeyKind::unique_non_zero) {
                 if (value == 0) continue;
             }
-            const std::uint32_t first = slot.index.insert(value, i);
+            std::uint32_t first = detail::kNoRow;
+            if constexpr (traits::string_key) {
+                first = slot.index.insert(value, i, key_of<K>());
+            } else {
+                first = slot.index.insert(value, i);
+            }
             if (first != detail::kNoRow) {
                 sink.report(places[i].line, 1,
                             "expected a unique " + detail::column_names<Row>(info) + "; row " +
@@ -663,7 +677,8 @@ std::vector<std::size_t> Table<Row>::find_rows(std::size_t key,
                     using traits = typename std::remove_cvref_t<decltype(slot)>::traits;
                     if (slot_number++ != key) return;
                     if constexpr (traits::string_key) {
-                        const std::uint32_t i = slot.index.find(values[0]);
+                        using K = typename std::remove_cvref_t<decltype(slot)>::key;
+                        const std::uint32_t i = find_string<K>(values[0]);
                         if (i != detail::kNoRow) out.push_back(i);
                     } else {
                         std::int64_t packed_key = 0;

@@ -179,7 +179,7 @@ std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view 
     }
     table->index_.reserve(table->entries_.size());
     for (std::uint32_t i = 0; i < table->entries_.size(); ++i) {
-        const std::uint32_t first = table->index_.insert(table->entries_[i].key, i);
+        const std::uint32_t first = table->index_.insert(table->entries_[i].key, i, table->key_of());
         if (first != detail::kNoRow) {
             sink.report(lines[i], 1,
                         "expected each text key once; `" + std::string(table->entries_[i].key) +

@@ -22,6 +22,13 @@ struct TextEntry {
 
 // One text table of one language: a flat map from text key to text.
 class TextTable {
+    // The index keeps no keys; it asks the entries for them.
+    struct KeyOf {
+        const TextTable* table;
+        std::string_view operator()(std::uint32_t i) const noexcept { return table->entries_[i].key; }
+    };
+    [[nodiscard]] KeyOf key_of() const noexcept { return {this}; }
+
 public:
     // Parses a text-table file:
     //   <name> = {
@@ -35,7 +42,7 @@ public:
     [[nodiscard]] std::string_view name() const noexcept { return name_; }
     // The text of `key`, byte for byte as stored; none when the table lacks it.
     [[nodiscard]] std::optional<std::string_view> find(std::string_view key) const noexcept {
-        const std::uint32_t i = index_.find(key);
+        const std::uint32_t i = index_.find(key, key_of());
         if (i == detail::kNoRow) return std::nullopt;
         return entries_[i].text;
     }

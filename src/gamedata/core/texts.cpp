@@ -5,7 +5,7 @@ namespace gamedata {
 void Texts::add(std::unique_ptr<TextTable> table) {
     if (by_name_.size() == 0) by_name_.reserve(kTextTableNames.size());
     const auto index = static_cast<std::uint32_t>(tables_.size());
-    if (by_name_.insert(table->name(), index) != detail::kNoRow) return;
+    if (by_name_.insert(table->name(), index, name_of()) != detail::kNoRow) return;
     if (table->name() == kUiTextTable) ui_ = table.get();
     if (table->name() == kErrorTextTable) errors_ = table.get();
     if (table->name() == kUpdateTextTable) update_ = table.get();
@@ -13,7 +13,7 @@ void Texts::add(std::unique_ptr<TextTable> table) {
 }
 
 const TextTable* Texts::table(std::string_view name) const noexcept {
-    const std::uint32_t i = by_name_.find(name);
+    const std::uint32_t i = by_name_.find(name, name_of());
     return i == detail::kNoRow ? nullptr : tables_[i].get();
 }
 

@@ -98,6 +98,10 @@ public:
     [[nodiscard]] std::size_t memory_bytes() const noexcept;
 
 private:
+    [[nodiscard]] auto name_of() const noexcept {
+        return [this](std::uint32_t i) { return tables_[i]->name(); };
+    }
+
     Language language_;
     std::vector<std::unique_ptr<TextTable>> tables_;
     detail::StringIndex by_name_;
