@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "gamedata/gamedata.hpp"
@@ -14,7 +15,11 @@
 namespace gamedata::bench {
 namespace {
 
-const std::filesystem::path kRoot = GAMEDATA_RES_DIR;
+// The shipped data, or the data root named by GAMEDATA_BENCH_ROOT.
+const std::filesystem::path kRoot = [] {
+    const char* root = std::getenv("GAMEDATA_BENCH_ROOT");
+    return std::filesystem::path(root != nullptr ? root : GAMEDATA_RES_DIR);
+}();
 constexpr Language kLanguage = Language::en;
 
 const std::vector<std::filesystem::path>& shipped_files() {
