@@ -1,5 +1,7 @@
 #include "gamedata/core/text_table.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "gamedata/core/table_file.hpp"
@@ -7,11 +9,15 @@
 namespace gamedata {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 bool is_key_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_';
 }
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // A cursor over the writable file buffer; decoded texts are written back
 // into the same bytes, which never grow.
@@ -23,7 +29,8 @@ public:
     bool opening_line(std::string_view name) {
         const std::size_t start = pos_;
         const std::size_t name_end = pos_ + name.size();
-        if (view(start, name.size()) != name || name_end > size_) return fail("expected `" + std::string(name) + " = {` on the first line");
+        if (view(start, name.size()) != name || name_end > size_)
+            return fail("expected `" + std::string(name) + " = {` on the first line");
         pos_ = name_end;
         skip_blanks();
         if (!take('=')) return fail("expected `=` after the table name");
@@ -59,12 +66,19 @@ public:
         if (!take('=')) return bad("expected `=` after the text key");
         skip_blanks();
         if (!take('"')) return bad("expected `\"` opening the text");
+        // No text holds a double quote, so the first one on the line closes
+        // the text. Bytes move only from the first escape on.
+        char* const text_start = data_ + pos_;
+        const std::size_t line_end = find(pos_, size_, '\n');
+        const std::size_t quote = find(pos_, line_end, '"');
+        if (quote == line_end) {
+            pos_ = line_end;
+            return bad("expected `\"` closing the text (unterminated text)");
+        }
+        pos_ = find(pos_, quote, '\\');
         char* out = data_ + pos_;
-        const char* const text_start = out;
-        while (true) {
-            if (pos_ >= size_ || data_[pos_] == '\n') return bad("expected `\"` closing the text (unterminated text)");
+        while (pos_ < quote) {
             const char c = data_[pos_];
-            if (c == '"') break;
             if (c != '\\') {
                 *out++ = c;
                 ++pos_;
@@ -72,22 +86,24 @@ public:
             }
             const std::uint32_t escape_column = column();
             ++pos_;
-            if (pos_ < size_ && data_[pos_] == 'n') {
+            if (pos_ < quote && data_[pos_] == 'n') {
                 *out++ = '\n';
                 ++pos_;
-            } else if (pos_ < size_ && is_digit(data_[pos_])) {
+            } else if (pos_ < quote && is_digit(data_[pos_])) {
                 unsigned value = 0;
-                for (int digits = 0; digits < 3 && pos_ < size_ && is_digit(data_[pos_]); ++digits) {
+                for (int digits = 0; digits < 3 && pos_ < quote && is_digit(data_[pos_]); ++digits) {
                     value = value * 10 + static_cast<unsigned>(data_[pos_++] - '0');
                 }
                 if (value > 255) {
-                    sink_.report(line_, escape_column, "expected a byte escape of at most \\255, found \\" + std::to_string(value));
+                    sink_.report(line_, escape_column,
+                                 "expected a byte escape of at most \\255, found \\" + std::to_string(value));
                     skip_line();
                     return Line::bad;
                 }
                 *out++ = static_cast<char>(value);
             } else {
-                sink_.report(line_, escape_column, "expected the escape `\\n` or `\\` with one to three decimal digits");
+                sink_.report(line_, escape_column,
+                             "expected the escape `\\n` or `\\` with one to three decimal digits");
                 skip_line();
                 return Line::bad;
             }
@@ -108,7 +124,14 @@ private:
         if (start >= size_) return {};
         return {data_ + start, std::min(n, size_ - start)};
     }
-    [[nodiscard]] std::uint32_t column() const noexcept { return static_cast<std::uint32_t>(pos_ - line_start_ + 1); }
+    [[nodiscard]] std::uint32_t column() const noexcept {
+        return static_cast<std::uint32_t>(pos_ - line_start_ + 1);
+    }
+    // The position of the first `c` in [from, to), or `to`.
+    [[nodiscard]] std::size_t find(std::size_t from, std::size_t to, char c) const noexcept {
+        const void* at = std::memchr(data_ + from, c, to - from);
+        return at == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(at) - data_);
+    }
     void skip_blanks() {
         while (pos_ < size_ && data_[pos_] == ' ') ++pos_;
     }
@@ -152,8 +175,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view name,
-                                            DiagnosticSink& sink) {
+std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view name, DiagnosticSink& sink) {
     if (buffer.size() == 0) {
         sink.report(1, 1, "expected `" + std::string(name) + " = {`, found an empty file");
         return nullptr;
@@ -163,7 +185,12 @@ std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view 
     table->name_ = std::string(name);
     TextFileParser parser(buffer.data(), buffer.size(), sink);
     if (!parser.opening_line(name)) return nullptr;
+    // One entry a line, but for the first and the last.
+    const auto line_count =
+        static_cast<std::size_t>(std::count(buffer.view().begin(), buffer.view().end(), '\n'));
+    table->entries_.reserve(line_count);
     std::vector<std::uint32_t> lines;
+    lines.reserve(line_count);
     for (bool done = false; !done;) {
         TextEntry entry;
         const std::uint32_t line = parser.line();
@@ -172,9 +199,12 @@ std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view 
                 table->entries_.push_back(entry);
                 lines.push_back(line);
                 break;
-            case TextFileParser::Line::bad: break;
+            case TextFileParser::Line::bad:
+                break;
             case TextFileParser::Line::closing:
-            case TextFileParser::Line::eof: done = true; break;
+            case TextFileParser::Line::eof:
+                done = true;
+                break;
         }
     }
     table->index_.reserve(table->entries_.size());
