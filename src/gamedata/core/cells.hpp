@@ -67,6 +67,10 @@ struct RawCell {
     bool text_key = false;    // written as `_<column>`
     std::uint32_t line = 0;
     std::uint32_t column_number = 0;  // where the value starts
+    // The column's position in the file's head, as the reader matched it;
+    // kNotInHead for a name that the head does not declare.
+    static constexpr std::uint16_t kNotInHead = 0xFFFF;
+    std::uint16_t head = kNotInHead;
 };
 
 // What a cell parser needs besides the cell: where to keep parsed forms and

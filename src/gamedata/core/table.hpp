@@ -610,24 +610,14 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         const auto expected = static_cast<std::uint32_t>(table->rows_.size() + 1);
         Row& row = table->rows_.emplace_back();
         places.push_back({line, number});
-        std::size_t next = 0;
         for (const RawCell& cell : cells) {
-            // Cells usually stand in head order; try the next one first.
-            std::size_t c = kNoColumn;
-            if (next < names.size() && names[next] == cell.column) {
-                c = column_of_head[next];
-            } else {
-                for (std::size_t h = 0; h < names.size(); ++h) {
-                    if (names[h] == cell.column) c = column_of_head[h];
-                }
-            }
+            const std::size_t c = cell.head == RawCell::kNotInHead ? kNoColumn : column_of_head[cell.head];
             const auto name_column = static_cast<std::uint32_t>(cell.column_number - cell.column.size() - 1 - cell.text_key);
             if (c == kNoColumn) {
                 sink.report(cell.line, name_column,
                             "expected a column of the head; `" + std::string(cell.column) + "` is none");
                 continue;
             }
-            next = head_of_column[c] + 1u;
             const Column<Row>& column = columns_[c];
             if (seen_in_row[c] == expected) {
                 sink.report(cell.line, name_column,

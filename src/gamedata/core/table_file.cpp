@@ -119,6 +119,7 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     }
     skip_line();
     if (!ok) return false;
+    head_ = columns;
 
     // Line 2: `<table> = {}`.
     const std::string_view line2 = text.substr(static_cast<std::size_t>(pos_ - begin_));
@@ -173,8 +174,9 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     ++p;
 
     // The cells, then `}` and the end of the line.
+    std::size_t next_head = 0;
     while (p != eol && *p != '}') {
-        p = read_cell(p, eol, cells.emplace_back());
+        p = read_cell(p, eol, next_head, cells.emplace_back());
         if (p == nullptr) {
             skip_line();
             return Status::bad_row;
@@ -186,13 +188,31 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     return Status::row;
 }
 
-const char* TableFileReader::read_cell(const char* p, const char* eol, RawCell& cell) {
+const char* TableFileReader::read_cell(const char* p, const char* eol, std::size_t& next_head,
+                                       RawCell& cell) {
     cell.text_key = *p == '_';
     if (cell.text_key) ++p;
-    const char* const name = p;
-    while (p != eol && is_name_char(*p)) ++p;
-    if (p == name) return fail(p, "expected a column name, then `=`");
-    cell.column = std::string_view(name, static_cast<std::size_t>(p - name));
+    // Cells usually stand in head order, so the name is first compared with
+    // the column after the previous cell's; only when that fails is it
+    // scanned and looked up in the whole head.
+    const auto names_at = [&](std::string_view name) {
+        return static_cast<std::size_t>(eol - p) > name.size() &&
+               std::memcmp(p, name.data(), name.size()) == 0 && !is_name_char(p[name.size()]);
+    };
+    if (next_head < head_.size() && names_at(head_[next_head])) {
+        cell.column = std::string_view(p, head_[next_head].size());
+        cell.head = static_cast<std::uint16_t>(next_head);
+    } else {
+        const char* end = p;
+        while (end != eol && is_name_char(*end)) ++end;
+        if (end == p) return fail(p, "expected a column name, then `=`");
+        cell.column = std::string_view(p, static_cast<std::size_t>(end - p));
+        const auto found = std::find(head_.begin(), head_.end(), cell.column);
+        cell.head =
+            found == head_.end() ? RawCell::kNotInHead : static_cast<std::uint16_t>(found - head_.begin());
+    }
+    if (cell.head != RawCell::kNotInHead) next_head = cell.head + 1u;
+    p += cell.column.size();
     while (p != eol && *p == ' ') ++p;
     if (p == eol || *p != '=') return fail(p, "expected `=` after the column name " + quoted(cell.column));
     ++p;

@@ -23,7 +23,8 @@ public:
     bool read_head(std::vector<std::string_view>& columns);
 
     enum class Status { row, bad_row, end };
-    // The next row line; `cells` is overwritten.
+    // The next row line; `cells` is overwritten. Each cell carries its
+    // column's position in the head.
     Status next_row(std::uint32_t& number, std::vector<RawCell>& cells);
 
     [[nodiscard]] std::uint32_t line() const noexcept { return line_; }
@@ -36,7 +37,8 @@ private:
     // The cell and value readers take the position and the end of the line
     // and return the position after what they read, or null after reporting
     // what was expected. Passing the position keeps it in a register.
-    const char* read_cell(const char* p, const char* eol, RawCell& cell);
+    // `next_head` is the head position after the previous cell's column.
+    const char* read_cell(const char* p, const char* eol, std::size_t& next_head, RawCell& cell);
     const char* read_value(const char* p, const char* eol, RawCell& cell);
     [[nodiscard]] std::uint32_t column_at(const char* p) const noexcept {
         return static_cast<std::uint32_t>(p - line_start_ + 1);
@@ -46,6 +48,7 @@ private:
     void skip_line();
 
     std::string_view table_name_;
+    std::vector<std::string_view> head_;
     DiagnosticSink& sink_;
     const char* begin_;
     const char* end_;
