@@ -6,6 +6,8 @@
 #include "gamedata/city/power.hpp"
 #include "gamedata/city/research.hpp"
 #include "gamedata/core/goods.hpp"
+#include "gamedata/heroes/gems_mounts.hpp"
+#include "gamedata/heroes/heroes.hpp"
 #include "gamedata/military/force_warnings.hpp"
 #include "gamedata/military/limits.hpp"
 #include "gamedata/military/monsters.hpp"
@@ -27,6 +29,9 @@ using AllTables = TableList<
     // military, world and monsters
     Soldier, SoldierCondition, Defence, DefenceCondition, BarrackLimit, GroundLimit, BalefireLimit, WallLimit,
     Stratagem, CityForceWarning, WildForceWarning, WorldTile, Terrain, TreasureInfo, Province, Monster,
-    MonsterAttributes, MonsterDropShow>;
+    MonsterAttributes, MonsterDropShow,
+    // heroes and equipment
+    HeroLevel, HeroSkill, HeroSkillInfo, SkillBookLevel, SkillCardLevel, RewardHero, Gem, GemUpgrade, HorseStuff,
+    HorseUpgrade, HorseUpgradeAddon>;
 
 }  // namespace gamedata
