@@ -162,6 +162,12 @@ const std::vector<Damage>& single_faults() {
              d.replace_line(kGoods, 7, line.replace(0, line.find(']'), "cfg_goods[50"));
              return {{std::string(kGoods), 7, 11, "expected row number 5, found 50"}};
          }},
+        {"row number out of sequence after a comment line",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             std::string line = d.line(kGoods, 7);
+             d.replace_line(kGoods, 7, "-- c\n" + line.replace(0, line.find(']'), "cfg_goods[50"));
+             return {{std::string(kGoods), 8, 11, "expected row number 5, found 50"}};
+         }},
         {"row number repeated",
          [](const ScratchData& d) -> std::vector<Expected> {
              std::string line = d.line(kGoods, 8);

@@ -592,10 +592,10 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
     std::uint32_t shifted_number = 0;
     std::uint32_t number = 0;
     for (;;) {
-        const std::uint32_t line = reader.line();
         number = 0;  // stays 0 when the row line is broken before its number
         const auto status = reader.next_row(number, cells);
         if (status == detail::TableFileReader::Status::end) break;
+        const std::uint32_t line = reader.row_line();
         if (number != 0 && number != next_number && number != shifted_number) {
             sink.report(line, static_cast<std::uint32_t>(kName.size() + 2),
                         "expected row number " + std::to_string(next_number) + ", found " + std::to_string(number));

@@ -150,6 +150,7 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     cells.clear();
     while (end_ - pos_ >= 2 && pos_[0] == '-' && pos_[1] == '-') skip_line();  // comments
     if (pos_ == end_) return Status::end;
+    row_line_ = line_;
 
     // Every scan below stops at the end of this line.
     const void* const lf = std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_));

@@ -28,6 +28,8 @@ public:
     Status next_row(std::uint32_t& number, std::vector<RawCell>& cells);
 
     [[nodiscard]] std::uint32_t line() const noexcept { return line_; }
+    // The line of the row that `next_row` read last, after any comment lines.
+    [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }
 
     // The number of rows, for reserving: the row number on the last line of
     // a well-formed file. Only a hint; a damaged file may give any count.
@@ -55,6 +57,7 @@ private:
     const char* pos_;         // the start of the next line to read
     const char* line_start_;  // the start of the line being read
     std::uint32_t line_ = 1;
+    std::uint32_t row_line_ = 0;
 };
 
 // Reports the first NUL byte of `text`, if any; data files are text.
