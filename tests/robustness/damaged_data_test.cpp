@@ -147,11 +147,12 @@ const std::vector<Damage>& single_faults() {
              d.replace_line(kGoods, 5, line.insert(at, "bogus=1,"));
              return {{std::string(kGoods), 5, col(at), "expected a column of the head; `bogus` is none"}};
          }},
-        {"repeated cell",
+        {"repeated cell, written with a blank before `=`",
          [](const ScratchData& d) -> std::vector<Expected> {
              std::string line = d.line(kGoods, 6);
              const std::size_t first = line.find("={") + 2;
-             const std::string cell = line.substr(first, line.find(',', first) + 1 - first);
+             std::string cell = line.substr(first, line.find(',', first) + 1 - first);
+             cell.insert(cell.find('='), " ");
              const std::size_t at = line.size() - 1;
              d.replace_line(kGoods, 6, line.insert(at, cell));
              return {{std::string(kGoods), 6, col(at), "expected each column once per row; `gid` repeats"}};

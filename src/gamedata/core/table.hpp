@@ -612,7 +612,11 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         places.push_back({line, number});
         for (const RawCell& cell : cells) {
             const std::size_t c = cell.head == RawCell::kNotInHead ? kNoColumn : column_of_head[cell.head];
-            const auto name_column = static_cast<std::uint32_t>(cell.column_number - cell.column.size() - 1 - cell.text_key);
+            // Where the cell's name starts: before its value stand the name,
+            // any blanks, `=` and, for a string, the opening quote.
+            const char* const value = cell.text.data() - (cell.kind == CellKind::string ? 1 : 0);
+            const auto name_column = static_cast<std::uint32_t>(
+                cell.column_number - static_cast<std::uint32_t>(value - cell.column.data()) - cell.text_key);
             if (c == kNoColumn) {
                 sink.report(cell.line, name_column,
                             "expected a column of the head; `" + std::string(cell.column) + "` is none");
