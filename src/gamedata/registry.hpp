@@ -6,6 +6,7 @@
 #include "gamedata/city/power.hpp"
 #include "gamedata/city/research.hpp"
 #include "gamedata/core/goods.hpp"
+#include "gamedata/heroes/equipment.hpp"
 #include "gamedata/heroes/gems_mounts.hpp"
 #include "gamedata/heroes/heroes.hpp"
 #include "gamedata/military/force_warnings.hpp"
@@ -32,6 +33,7 @@ using AllTables = TableList<
     MonsterAttributes, MonsterDropShow,
     // heroes and equipment
     HeroLevel, HeroSkill, HeroSkillInfo, SkillBookLevel, SkillCardLevel, RewardHero, Gem, GemUpgrade, HorseStuff,
-    HorseUpgrade, HorseUpgradeAddon>;
+    HorseUpgrade, HorseUpgradeAddon, Armor, ArmorStuff, ArmorStuffGroup, ArmorStuffMake, ArmorStuffUpgrade,
+    ArmorSynth, ArmorSuit, ArmorSuitInfo, PackArmorStuff>;
 
 }  // namespace gamedata

@@ -1,0 +1,371 @@
+#pragma once
+
+// Equipment: the pieces, their materials and material groups, forging
+// recipes, material production in held cities, combining of materials and
+// fodder, the sets with their bonus tiers, and the material packs.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "gamedata/core/table.hpp"
+#include "gamedata/heroes/types.hpp"
+#include "gamedata/military/types.hpp"
+
+namespace gamedata {
+
+// `cfg_armor`: one row per piece, by series, then quality, then part.
+struct Armor {
+    ArmorId id{};
+    TextRef name;
+    ArmorPart part{};
+    Quality quality{};
+    AttributeList attribute;
+    NumberList soldiers;  // soldier ids the piece's bonuses apply to
+    std::int32_t hero_level = 0;
+    TextRef description;
+    std::int32_t suit_group = 0;  // a set group on worn pieces; series*1000 + quality on a mount
+    NumberList quick_buy;         // goods ids offered beside the piece
+
+    [[nodiscard]] std::int32_t series() const noexcept { return armor_series(id); }
+    // The set the piece counts towards; none for a mount.
+    [[nodiscard]] std::optional<SetGroup> set_group() const noexcept {
+        if (!is_worn(part)) return std::nullopt;
+        return static_cast<SetGroup>(suit_group);
+    }
+};
+
+inline std::int32_t armor_series_of(const Armor& row) noexcept {
+    return armor_series(row.id);
+}
+
+template <>
+struct TableSpec<Armor> {
+    static constexpr std::string_view name = "cfg_armor";
+    static constexpr std::string_view text_table = "cfg_armor_kv";
+    static constexpr std::array columns{
+        col<&Armor::id>("id"),
+        col<&Armor::name>("name"),
+        col<&Armor::part>("part"),
+        col<&Armor::quality>("quality"),
+        col<&Armor::attribute>("attribute"),
+        col<&Armor::soldiers>("soldiers"),
+        col<&Armor::hero_level>("hero_level"),
+        col<&Armor::description>("description"),
+        col<&Armor::suit_group>("suit_group"),
+        col<&Armor::quick_buy>("quick_buy"),
+    };
+    using keys = KeyList<Unique<&Armor::id>, Group<&Armor::suit_group>, Group<&armor_series_of>>;
+    static void complete(Armor& row, const RowCheck& check) {
+        if (!is_armor_id(to_int(row.id)))
+            check.expected("id", "an armor id: 100000 + series*100 + quality*10 + part");
+        if (row.part != armor_part(row.id)) check.expected("part", "the part of the armor id (id mod 10)");
+        if (row.quality != armor_quality(row.id)) check.expected("quality", "the quality of the armor id");
+        if (row.suit_group != suit_group_of(row.id)) {
+            check.expected("suit_group",
+                           "series*10 + quality on a worn piece, series*1000 + quality on a mount");
+        }
+    }
+};
+using ArmorTable = Table<Armor>;
+
+inline const Armor* find_armor(const ArmorTable& table, ArmorId id) noexcept {
+    return table.find(to_int(id));
+}
+// The pieces of one series, by quality and then part.
+inline RowRange<Armor> pieces_of_series(const ArmorTable& table, std::int32_t series) noexcept {
+    return table.group<&armor_series_of>(series);
+}
+// The five worn pieces of a set, parts 1 to 5.
+inline RowRange<Armor> pieces_of_set(const ArmorTable& table, SetGroup group) noexcept {
+    return table.group<&Armor::suit_group>(to_int(group));
+}
+
+// `cfg_armor_stuff`: one row per equipment material, by type, group and
+// quality.
+struct ArmorStuff {
+    MaterialId id{};
+    MaterialGroup group{};
+    Quality quality{};
+    MaterialType type{};
+    TextRef name;
+    TextRef description;
+    TextRef dropinfo;  // no key on a material without a drop note
+};
+
+template <>
+struct TableSpec<ArmorStuff> {
+    static constexpr std::string_view name = "cfg_armor_stuff";
+    static constexpr std::string_view text_table = "cfg_armor_stuff_kv";
+    static constexpr std::array columns{
+        col<&ArmorStuff::id>("id"),
+        col<&ArmorStuff::group>("group"),
+        col<&ArmorStuff::quality>("quality"),
+        col<&ArmorStuff::type>("type"),
+        col<&ArmorStuff::name>("name"),
+        col<&ArmorStuff::description>("description"),
+        col<&ArmorStuff::dropinfo>("dropinfo"),
+    };
+    using keys = KeyList<Unique<&ArmorStuff::id>, Unique<&ArmorStuff::group, &ArmorStuff::quality>,
+                         Group<&ArmorStuff::group>>;
+    static void complete(ArmorStuff& row, const RowCheck& check) {
+        if (!is_material_id(to_int(row.id))) {
+            check.expected("id", "a material id: (type + 1)*100000 + group*10 + quality");
+        } else if (row.id != material_id(row.type, row.group, row.quality)) {
+            check.expected("id", "(type + 1)*100000 + group*10 + quality of the row");
+        }
+    }
+};
+using ArmorStuffTable = Table<ArmorStuff>;
+
+inline const ArmorStuff* find_material(const ArmorStuffTable& table, MaterialId id) noexcept {
+    return table.find(to_int(id));
+}
+// The materials of a group, qualities 1 to 5.
+inline RowRange<ArmorStuff> materials_of(const ArmorStuffTable& table, MaterialGroup group) noexcept {
+    return table.group<&ArmorStuff::group>(group);
+}
+inline const ArmorStuff* material_of(const ArmorStuffTable& table, MaterialGroup group,
+                                     Quality quality) noexcept {
+    return table.find<&ArmorStuff::group, &ArmorStuff::quality>(group, quality);
+}
+
+// `cfg_armor_stuff_group`: the name of each material group, by group.
+struct ArmorStuffGroup {
+    MaterialGroup group{};
+    TextRef name;
+};
+
+template <>
+struct TableSpec<ArmorStuffGroup> {
+    static constexpr std::string_view name = "cfg_armor_stuff_group";
+    static constexpr std::string_view text_table = "cfg_armor_stuff_group_kv";
+    static constexpr std::array columns{
+        col<&ArmorStuffGroup::group>("group"),
+        col<&ArmorStuffGroup::name>("name"),
+    };
+    using keys = KeyList<Unique<&ArmorStuffGroup::group>>;
+};
+using ArmorStuffGroupTable = Table<ArmorStuffGroup>;
+
+inline const ArmorStuffGroup* find_material_group(const ArmorStuffGroupTable& table,
+                                                  MaterialGroup group) noexcept {
+    return table.find(to_int(group));
+}
+
+// `cfg_armor_stuff_make`: the materials that held cities produce, by city
+// type.
+struct ArmorStuffMake {
+    MaterialId stuff_id{};
+    std::int32_t time = 0;  // seconds per production
+    CityType city_type{};
+};
+
+template <>
+struct TableSpec<ArmorStuffMake> {
+    static constexpr std::string_view name = "cfg_armor_stuff_make";
+    static constexpr std::array columns{
+        col<&ArmorStuffMake::stuff_id>("stuff_id"),
+        col<&ArmorStuffMake::time>("time"),
+        col<&ArmorStuffMake::city_type>("city_type"),
+    };
+    using keys = KeyList<Unique<&ArmorStuffMake::stuff_id>, Group<&ArmorStuffMake::city_type>>;
+};
+using ArmorStuffMakeTable = Table<ArmorStuffMake>;
+
+// How a material is produced; null for a material no city produces.
+inline const ArmorStuffMake* material_production(const ArmorStuffMakeTable& table, MaterialId id) noexcept {
+    return table.find(to_int(id));
+}
+inline RowRange<ArmorStuffMake> produced_by(const ArmorStuffMakeTable& table, CityType city_type) noexcept {
+    return table.group<&ArmorStuffMake::city_type>(city_type);
+}
+
+// `cfg_armor_stuff_upgrade`: combining materials or fodder into the next
+// quality. Both ids are material ids or both fodder ids.
+struct ArmorStuffUpgrade {
+    std::int32_t src_id = 0;
+    std::int32_t target_id = 0;
+    std::int32_t src_count = 0;  // source items per item made
+};
+
+template <>
+struct TableSpec<ArmorStuffUpgrade> {
+    static constexpr std::string_view name = "cfg_armor_stuff_upgrade";
+    static constexpr std::array columns{
+        col<&ArmorStuffUpgrade::src_id>("src_id"),
+        col<&ArmorStuffUpgrade::target_id>("target_id"),
+        col<&ArmorStuffUpgrade::src_count>("src_count"),
+    };
+    using keys = KeyList<Unique<&ArmorStuffUpgrade::src_id>, Unique<&ArmorStuffUpgrade::target_id>>;
+};
+using ArmorStuffUpgradeTable = Table<ArmorStuffUpgrade>;
+
+// What an item combines into; null for an item of quality 5 or no item.
+inline const ArmorStuffUpgrade* stuff_upgrade(const ArmorStuffUpgradeTable& table,
+                                              std::int32_t item) noexcept {
+    return table.find(item);
+}
+// The combining that yields an item; null for an item of quality 1.
+inline const ArmorStuffUpgrade* stuff_upgrade_to(const ArmorStuffUpgradeTable& table,
+                                                 std::int32_t item) noexcept {
+    return table.find<&ArmorStuffUpgrade::target_id>(item);
+}
+
+// `cfg_armor_synth`: one material group of a forging recipe. The row id
+// comes first, the piece forged second.
+struct ArmorSynth {
+    std::int32_t id = 0;
+    ArmorId target_id{};
+    MaterialGroup stuff_group{};
+    std::int32_t stuff_count = 0;
+};
+
+template <>
+struct TableSpec<ArmorSynth> {
+    static constexpr std::string_view name = "cfg_armor_synth";
+    static constexpr std::array columns{
+        col<&ArmorSynth::id>("id"),
+        col<&ArmorSynth::target_id>("target_id"),
+        col<&ArmorSynth::stuff_group>("stuff_group"),
+        col<&ArmorSynth::stuff_count>("stuff_count"),
+    };
+    using keys = KeyList<Unique<&ArmorSynth::id>, Group<&ArmorSynth::target_id>>;
+};
+using ArmorSynthTable = Table<ArmorSynth>;
+
+// The recipe of a piece, in ascending material group; empty for a piece
+// that is not forged from a recipe.
+inline RowRange<ArmorSynth> recipe_of(const ArmorSynthTable& table, ArmorId piece) noexcept {
+    return table.group<&ArmorSynth::target_id>(piece);
+}
+
+// `cfg_armor_suit`: one bonus tier of a set, reached by wearing
+// `trig_count` of its pieces. Found by the pair (`trig_count`, `group`).
+struct ArmorSuit {
+    std::int32_t trig_count = 0;
+    SetGroup group{};
+    AttributeList attribute;
+    NumberList soldiers;
+};
+
+template <>
+struct TableSpec<ArmorSuit> {
+    static constexpr std::string_view name = "cfg_armor_suit";
+    static constexpr std::array columns{
+        col<&ArmorSuit::trig_count>("trig_count"),
+        col<&ArmorSuit::group>("group"),
+        col<&ArmorSuit::attribute>("attribute"),
+        col<&ArmorSuit::soldiers>("soldiers"),
+    };
+    using keys = KeyList<Unique<&ArmorSuit::trig_count, &ArmorSuit::group>, Group<&ArmorSuit::group>>;
+};
+using ArmorSuitTable = Table<ArmorSuit>;
+
+// The tiers of a set, fewest pieces first; empty for a group that is no set.
+inline RowRange<ArmorSuit> set_tiers(const ArmorSuitTable& table, SetGroup group) noexcept {
+    return table.group<&ArmorSuit::group>(group);
+}
+inline const ArmorSuit* set_tier(const ArmorSuitTable& table, SetGroup group,
+                                 std::int32_t trig_count) noexcept {
+    return table.find<&ArmorSuit::trig_count, &ArmorSuit::group>(trig_count, group);
+}
+// The tiers that `pieces_worn` pieces of a set reach, fewest pieces first.
+// Whether the lower tiers still count beside the highest is the client's.
+inline RowRange<ArmorSuit> set_tiers_reached(const ArmorSuitTable& table, SetGroup group,
+                                             std::int32_t pieces_worn) noexcept {
+    const RowRange<ArmorSuit> tiers = set_tiers(table, group);
+    std::size_t reached = 0;
+    while (reached < tiers.size() && tiers[reached].trig_count <= pieces_worn) ++reached;
+    return {table.rows().data(), tiers.indices().first(reached)};
+}
+// The highest tier that `pieces_worn` pieces reach; null below the lowest.
+inline const ArmorSuit* highest_tier_reached(const ArmorSuitTable& table, SetGroup group,
+                                             std::int32_t pieces_worn) noexcept {
+    const auto reached = set_tiers_reached(table, group, pieces_worn);
+    return reached.empty() ? nullptr : &reached.back();
+}
+
+// `cfg_armor_suit_info`: one row per set, by group.
+struct ArmorSuitInfo {
+    SetGroup group{};
+    Quality type{};  // the set's quality
+    TextRef name;
+    TextRef description;
+    std::int32_t seq = 0;  // display position, shared by both qualities of a series
+};
+
+template <>
+struct TableSpec<ArmorSuitInfo> {
+    static constexpr std::string_view name = "cfg_armor_suit_info";
+    static constexpr std::string_view text_table = "cfg_armor_suit_info_kv";
+    static constexpr std::array columns{
+        col<&ArmorSuitInfo::group>("group"), col<&ArmorSuitInfo::type>("type"),
+        col<&ArmorSuitInfo::name>("name"),   col<&ArmorSuitInfo::description>("description"),
+        col<&ArmorSuitInfo::seq>("seq"),
+    };
+    using keys = KeyList<Unique<&ArmorSuitInfo::group>, Group<&ArmorSuitInfo::seq>>;
+};
+using ArmorSuitInfoTable = Table<ArmorSuitInfo>;
+
+inline const ArmorSuitInfo* find_set(const ArmorSuitInfoTable& table, SetGroup group) noexcept {
+    return table.find(to_int(group));
+}
+// Calls `f` with every set in display order: by ascending `seq`, sets of one
+// `seq` in row order.
+template <class F>
+void for_each_set_in_display_order(const ArmorSuitInfoTable& table, F&& f) {
+    std::int64_t shown = std::numeric_limits<std::int64_t>::min();
+    for (;;) {
+        std::optional<std::int32_t> next;
+        for (const ArmorSuitInfo& set : table.rows()) {
+            if (set.seq > shown && (!next || set.seq < *next)) next = set.seq;
+        }
+        if (!next) return;
+        for (const ArmorSuitInfo& set : table.group<&ArmorSuitInfo::seq>(*next)) f(set);
+        shown = *next;
+    }
+}
+
+// `cfg_pack_armor_stuff`: one item a material pack can hand out. The rows
+// of a pack stand together; the table has no row id.
+struct PackArmorStuff {
+    std::int32_t gid = 0;       // the pack, a goods id
+    std::int32_t stuff_id = 0;  // a material id or a fodder id
+    std::int32_t count = 0;
+    std::int32_t group = 0;
+    std::int32_t rate1 = 0;
+    std::int32_t rate2 = 0;
+    std::int32_t rate3 = 0;
+
+    [[nodiscard]] std::optional<MaterialId> material() const noexcept {
+        if (!is_material_id(stuff_id)) return std::nullopt;
+        return static_cast<MaterialId>(stuff_id);
+    }
+    [[nodiscard]] std::optional<FodderId> fodder() const noexcept {
+        if (!is_fodder_id(stuff_id)) return std::nullopt;
+        return static_cast<FodderId>(stuff_id);
+    }
+};
+
+template <>
+struct TableSpec<PackArmorStuff> {
+    static constexpr std::string_view name = "cfg_pack_armor_stuff";
+    static constexpr std::array columns{
+        col<&PackArmorStuff::gid>("gid"),     col<&PackArmorStuff::stuff_id>("stuff_id"),
+        col<&PackArmorStuff::count>("count"), col<&PackArmorStuff::group>("group"),
+        col<&PackArmorStuff::rate1>("rate1"), col<&PackArmorStuff::rate2>("rate2"),
+        col<&PackArmorStuff::rate3>("rate3"),
+    };
+    using keys = KeyList<Group<&PackArmorStuff::gid>>;
+};
+using PackArmorStuffTable = Table<PackArmorStuff>;
+
+// What a pack holds, in row order; empty for goods that are no pack.
+inline RowRange<PackArmorStuff> pack_contents(const PackArmorStuffTable& table, std::int32_t gid) noexcept {
+    return table.group<&PackArmorStuff::gid>(gid);
+}
+
+}  // namespace gamedata
