@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -337,6 +338,25 @@ TEST(DamagedData, EveryFaultOfOneDataSetIsReportedInOneRun) {
     const LoadResult result = data.load();
     EXPECT_FALSE(result);
     EXPECT_EQ(shown(result.diagnostics), shown(data, expected));
+}
+
+TEST(DamagedData, AHeadOfAnyLengthIsCheckedQuickly) {
+    // 100,000 names and a repeat at the end: the names are not compared pair
+    // by pair (that took minutes), and the repeat is still found.
+    const ScratchData data;
+    std::string head = "-- head: c0";
+    for (int i = 1; i < 100000; ++i) head += " | c" + std::to_string(i);
+    head += " | ";
+    const std::size_t repeat = head.size();
+    head += "c0\ncfg_goods = {}\n";
+    data.write(kGoods, head);
+    const auto started = std::chrono::steady_clock::now();
+    const LoadResult result = data.load();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(shown(result.diagnostics),
+              shown(data, {{std::string(kGoods), 1, col(repeat),
+                            "expected each column once in the head; `c0` repeats"}}));
 }
 
 TEST(DamagedData, LanguageCodesOtherThanTheSevenAreRefused) {

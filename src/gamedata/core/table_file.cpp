@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 namespace gamedata::detail {
 namespace {
@@ -98,6 +99,9 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     const std::size_t eol = std::min(text.find('\n'), text.size());
     std::string_view rest = text.substr(head_prefix.size(), eol - head_prefix.size());
     bool ok = true;
+    // A set rather than a scan of the names so far: a damaged head may hold
+    // any number of names.
+    std::unordered_set<std::string_view> seen;
     while (true) {
         const std::size_t bar = rest.find(" | ");
         const std::string_view raw = rest.substr(0, bar);
@@ -108,7 +112,7 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
                  "expected a column name of letters, digits and underscores, found " + quoted(raw));
             ok = false;
         } else {
-            if (std::find(columns.begin(), columns.end(), name) != columns.end()) {
+            if (!seen.insert(name).second) {
                 fail(raw.data(), "expected each column once in the head; " + quoted(name) + " repeats");
                 ok = false;
             }
