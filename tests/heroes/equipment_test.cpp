@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/heroes/heroes.hpp"
+#include "gamedata/military/monsters.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {
@@ -97,6 +99,25 @@ TEST(ShippedArmor, PiecesOfASet) {
     const Armor& mount = *find_armor(armor, ArmorId{100246});
     EXPECT_EQ(mount.suit_group, 2004);
     EXPECT_FALSE(mount.set_group());
+}
+
+// Monsters wear pieces of the equipment table, and carry hero attributes.
+TEST(ShippedArmor, WornByMonsters) {
+    const auto& armor = shipped().table<Armor>();
+    std::size_t equipped = 0;
+    for (const MonsterAttributes& monster : shipped().table<MonsterAttributes>().rows()) {
+        for (const std::int32_t id : monster.equipment) {
+            EXPECT_NE(find_armor(armor, static_cast<ArmorId>(id)), nullptr)
+                << id << " of level " << static_cast<int>(monster.level);
+        }
+        if (!monster.equipment.empty()) ++equipped;
+        const HeroAttributes attributes = hero_attributes(monster);
+        EXPECT_EQ(attributes[HeroAttribute::command],
+                  (HeroAttributeValue{monster.command_base, monster.command_add}));
+        EXPECT_EQ(attributes[HeroAttribute::affairs],
+                  (HeroAttributeValue{monster.affairs_base, monster.affairs_add}));
+    }
+    EXPECT_GT(equipped, 0u);
 }
 
 TEST(ShippedMaterials, GroupsOfFiveByTheIdRule) {

@@ -11,6 +11,7 @@
 
 #include "gamedata/core/table.hpp"
 #include "gamedata/heroes/types.hpp"
+#include "gamedata/military/monsters.hpp"
 
 namespace gamedata {
 
@@ -231,6 +232,14 @@ using RewardHeroTable = Table<RewardHero>;
 // name of the row.
 inline std::string_view reward_hero_name(const RewardHeroTable& table, const RewardHero& hero) noexcept {
     return table.text_by_id("name", hero.id).value_or(hero.name);
+}
+
+// The hero attributes of a monster level, base and added values apart.
+inline constexpr HeroAttributes hero_attributes(const MonsterAttributes& monster) noexcept {
+    return {{{{monster.affairs_base, monster.affairs_add},
+              {monster.bravery_base, monster.bravery_add},
+              {monster.wisdom_base, monster.wisdom_add},
+              {monster.command_base, monster.command_add}}}};
 }
 
 }  // namespace gamedata
