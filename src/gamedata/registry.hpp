@@ -15,6 +15,14 @@
 #include "gamedata/military/stratagems.hpp"
 #include "gamedata/military/troops.hpp"
 #include "gamedata/military/world.hpp"
+#include "gamedata/progression/alliance.hpp"
+#include "gamedata/progression/daily.hpp"
+#include "gamedata/progression/events.hpp"
+#include "gamedata/progression/guidance.hpp"
+#include "gamedata/progression/quests.hpp"
+#include "gamedata/progression/ranks.hpp"
+#include "gamedata/progression/targets.hpp"
+#include "gamedata/progression/wishes.hpp"
 
 namespace gamedata {
 
@@ -34,6 +42,12 @@ using AllTables = TableList<
     // heroes and equipment
     HeroLevel, HeroSkill, HeroSkillInfo, SkillBookLevel, SkillCardLevel, RewardHero, Gem, GemUpgrade, HorseStuff,
     HorseUpgrade, HorseUpgradeAddon, Armor, ArmorStuff, ArmorStuffGroup, ArmorStuffMake, ArmorStuffUpgrade,
-    ArmorSynth, ArmorSuit, ArmorSuitInfo, PackArmorStuff>;
+    ArmorSynth, ArmorSuit, ArmorSuitInfo, PackArmorStuff,
+    // progression, events, alliance and guidance
+    Quest, QuestGroup, QuestGoal, QuestReward, DailyTask, ActivityChest, Target, TargetGroupReward, Wish,
+    WishReward, Nobility, NobilityReward, VipLevel, VipPrivilege, SignInDay, SpecialDateReward, OnlineReward,
+    ShareEvent, AllianceFlag, AllianceShopItem, AllianceTarget, AllianceCityPoint, AllianceTargetStage,
+    AllianceTechnology, AllianceTechnologyLevel, AllianceTechnologyTier, GuideStep, HelpEntry, AdvisorTip,
+    AnimatedFace>;
 
 }  // namespace gamedata
