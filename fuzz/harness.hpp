@@ -34,6 +34,9 @@
 #include "gamedata/core/settings.hpp"
 #include "gamedata/core/table.hpp"
 #include "gamedata/core/text_table.hpp"
+#include "gamedata/heroes/types.hpp"
+#include "gamedata/progression/jump.hpp"
+#include "gamedata/progression/rewards.hpp"
 #include "gamedata/registry.hpp"
 
 namespace gamedata::fuzz {
@@ -287,54 +290,195 @@ inline int settings(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-// How a parsed cell form is checked beyond "it parses or says why not".
-// A new form (reward lists, counted cost lists, jump targets) adds a
-// specialisation with a reference reading of its grammar, a fuzz target
-// `<form>_fuzz.cpp` of three lines, and an entry in fuzz/CMakeLists.txt.
+// How a parsed cell form is checked beyond "it parses or says why not": a
+// plain reference reading of the form's grammar, which the parser must
+// agree with on every input. A new form adds a specialisation here, a fuzz
+// target `<form>_fuzz.cpp` of three lines with a dictionary `<form>.dict`,
+// its name in fuzz/CMakeLists.txt and a line in the regression test.
 template <class T>
 struct FormOracle {
     static void check(std::string_view, bool, const T&) {}
 };
 
-// Whole numbers within 32 bits, each an optional '-' and digits, separated
-// by single commas; the empty string is the empty list.
+// The pieces of `text` between the separators; one empty piece for "".
+inline std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> out;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        out.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return out;
+        text.remove_prefix(at + 1);
+    }
+}
+
+// A whole number within 32 bits: an optional '-' and decimal digits.
+inline std::optional<std::int32_t> whole(std::string_view text) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > 2147483648LL) return std::nullopt;
+    }
+    if (text.starts_with('-')) value = -value;
+    if (value > 2147483647LL) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+inline std::optional<std::vector<std::int32_t>> wholes(std::string_view text, char separator) {
+    std::vector<std::int32_t> out;
+    for (const auto piece : split(text, separator)) {
+        const auto v = whole(piece);
+        if (!v) return std::nullopt;
+        out.push_back(*v);
+    }
+    return out;
+}
+
+inline void agree(std::string_view form, std::string_view text, bool parsed, bool expected) {
+    require(parsed == expected, std::string(form) + " \"" + std::string(text) + "\" " +
+                                    (parsed ? "accepted" : "refused") + " against its grammar");
+}
+
+// Whole numbers separated by single commas; the empty string is the empty list.
 template <>
 struct FormOracle<NumberList> {
     static std::optional<std::vector<std::int32_t>> reference(std::string_view text) {
-        std::vector<std::int32_t> out;
-        if (text.empty()) return out;
-        std::size_t i = 0;
-        while (true) {
-            bool negative = false;
-            if (i < text.size() && text[i] == '-') {
-                negative = true;
-                ++i;
-            }
-            const std::size_t first = i;
-            std::int64_t value = 0;
-            while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-                value = value * 10 + (text[i] - '0');
-                if (value > 2147483648LL) return std::nullopt;
-                ++i;
-            }
-            if (i == first) return std::nullopt;
-            if (negative) value = -value;
-            if (value > 2147483647LL) return std::nullopt;
-            out.push_back(static_cast<std::int32_t>(value));
-            if (i == text.size()) return out;
-            if (text[i] != ',') return std::nullopt;
-            ++i;
-        }
+        if (text.empty()) return std::vector<std::int32_t>{};
+        return wholes(text, ',');
     }
     static void check(std::string_view text, bool parsed, const NumberList& list) {
         const auto expected = reference(text);
-        require(parsed == expected.has_value(), std::string("number list \"") + std::string(text) + "\" " +
-                                                    (parsed ? "accepted" : "refused") +
-                                                    " against its grammar");
+        agree("number list", text, parsed, expected.has_value());
         if (!parsed) return;
         require(std::equal(list.begin(), list.end(), expected->begin(), expected->end()),
                 "number list \"" + std::string(text) + "\" read as other numbers");
         require(list.source() == text, "a number list lost its source");
+    }
+};
+
+// One to four pairs of an attribute id (1 to 7, 9, 10) and an amount.
+template <>
+struct FormOracle<AttributeList> {
+    static void check(std::string_view text, bool parsed, const AttributeList& list) {
+        auto numbers = FormOracle<NumberList>::reference(text);
+        bool ok = numbers && !numbers->empty() && numbers->size() % 2 == 0 && numbers->size() <= 8;
+        for (std::size_t i = 0; ok && i < numbers->size(); i += 2) {
+            const std::int32_t id = (*numbers)[i];
+            ok = id >= 1 && id <= 10 && id != 8;
+        }
+        agree("attribute list", text, parsed, ok);
+        if (!parsed) return;
+        require(list.size() * 2 == numbers->size(),
+                "attribute list \"" + std::string(text) + "\" lost pairs");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            require(static_cast<std::int32_t>(list[i].id) == (*numbers)[2 * i] &&
+                        list[i].amount == (*numbers)[2 * i + 1],
+                    "attribute list \"" + std::string(text) + "\" read as other pairs");
+        }
+    }
+};
+
+// A reward entry: type 0 to 8 or 11, id 0 on the amount types 1 to 8, count
+// of at least 1.
+inline std::optional<RewardEntry> entry(std::int32_t type, std::int32_t id, std::int32_t count) {
+    const bool type_ok = (type >= 0 && type <= 8) || type == 11;
+    const bool amount = type >= 1 && type <= 8;
+    if (!type_ok || (amount && id != 0) || count < 1) return std::nullopt;
+    return RewardEntry{static_cast<RewardType>(type), id, count};
+}
+
+inline void same_entries(std::string_view form, std::string_view text, const RewardEntries& got,
+                         const std::vector<RewardEntry>& want) {
+    require(std::equal(got.begin(), got.end(), want.begin(), want.end()),
+            std::string(form) + " \"" + std::string(text) + "\" read as other entries");
+    require(got.source() == text, std::string(form) + " lost its source");
+}
+
+// 1 to 10 entries type,id,count joined by ';'.
+template <>
+struct FormOracle<RewardList> {
+    static std::optional<std::vector<RewardEntry>> reference(std::string_view text) {
+        const auto items = split(text, ';');
+        if (items.size() > kMaxRewardListEntries) return std::nullopt;
+        std::vector<RewardEntry> out;
+        for (const auto item : items) {
+            const auto n = wholes(item, ',');
+            if (!n || n->size() != 3) return std::nullopt;
+            const auto e = entry((*n)[0], (*n)[1], (*n)[2]);
+            if (!e) return std::nullopt;
+            out.push_back(*e);
+        }
+        return out;
+    }
+    static void check(std::string_view text, bool parsed, const RewardList& list) {
+        const auto expected = reference(text);
+        agree("reward list", text, parsed, expected.has_value());
+        if (parsed) same_entries("reward list", text, list, *expected);
+    }
+};
+
+// A count N >= 0 and N entries, all joined by ','; one trailing ',' adds nothing.
+template <>
+struct FormOracle<CountedCostList> {
+    static std::optional<std::vector<RewardEntry>> reference(std::string_view text) {
+        if (text.ends_with(',')) text.remove_suffix(1);
+        const auto n = wholes(text, ',');
+        if (!n || (*n)[0] < 0 || n->size() != 1 + 3 * static_cast<std::size_t>((*n)[0])) return std::nullopt;
+        std::vector<RewardEntry> out;
+        for (std::size_t i = 1; i < n->size(); i += 3) {
+            const auto e = entry((*n)[i], (*n)[i + 1], (*n)[i + 2]);
+            if (!e) return std::nullopt;
+            out.push_back(*e);
+        }
+        return out;
+    }
+    static void check(std::string_view text, bool parsed, const CountedCostList& list) {
+        const auto expected = reference(text);
+        agree("counted cost list", text, parsed, expected.has_value());
+        if (parsed) same_entries("counted cost list", text, list, *expected);
+    }
+};
+
+// "" for no jump; "1,<dotted view path>"; 2 or 5 and three whole numbers,
+// 3 and four, all joined by ','.
+template <>
+struct FormOracle<JumpTarget> {
+    static void check(std::string_view text, bool parsed, const JumpTarget& jump) {
+        if (text.empty()) {
+            agree("jump target", text, parsed, true);
+            require(!jump.has_jump(), "the empty jump target jumps");
+            return;
+        }
+        const std::size_t comma = text.find(',');
+        const auto kind = whole(text.substr(0, comma));
+        const std::string_view rest =
+            comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        if (kind == 1) {
+            const auto segments = split(rest, '.');
+            bool path = comma != std::string_view::npos && segments.size() >= 2;
+            for (const auto segment : segments) {
+                path = path && !segment.empty() && std::all_of(segment.begin(), segment.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= '0' && c <= '9') || c == '_';
+                       });
+            }
+            agree("jump target", text, parsed, path);
+            if (parsed)
+                require(jump.kind() == JumpKind::view && jump.view_path() == rest,
+                        "a view jump lost its path");
+            return;
+        }
+        const std::size_t fields = kind == 3 ? 4 : 3;
+        const auto numbers = comma == std::string_view::npos ? std::nullopt : wholes(rest, ',');
+        const bool ok = (kind == 2 || kind == 3 || kind == 5) && numbers && numbers->size() == fields;
+        agree("jump target", text, parsed, ok);
+        if (!parsed) return;
+        require(jump.kind() == static_cast<JumpKind>(*kind) && !jump.view_path() &&
+                    std::ranges::equal(jump.numbers(), *numbers),
+                "jump target \"" + std::string(text) + "\" read as other numbers");
+        require(jump.source() == text, "a jump target lost its source");
     }
 };
 

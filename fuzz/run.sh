@@ -63,11 +63,12 @@ for i in "${!targets[@]}"; do
   t="${targets[$i]}"
   if wait "${pids[$i]}"; then status=ok; else status=FAILED; failed=1; fi
   log="$work/logs/$t.log"
+  ran="$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")"
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
   rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
   added="$(sed -n 's/^stat::new_units_added: *//p' "$log")"
   corpus="$(find "$work/corpus/$t" -type f | wc -l)"
-  echo "fuzz $t: $status, ${seconds}s, ${runs:-?} runs (${rate:-?}/s), ${added:-?} new inputs, corpus $corpus"
+  echo "fuzz $t: $status, ${ran:-?} s, ${runs:-?} runs (${rate:-?}/s), ${added:-?} new inputs, corpus $corpus"
   if [ "$status" = FAILED ]; then
     grep -E '^(==[0-9]+==ERROR|SUMMARY|fuzz harness:|artifact_prefix|Test unit written)' "$log" | head -20 || true
     echo "   full log: $log"

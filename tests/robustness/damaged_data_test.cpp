@@ -342,7 +342,7 @@ TEST(DamagedData, EveryFaultOfOneDataSetIsReportedInOneRun) {
 
 TEST(DamagedData, AHeadOfAnyLengthIsCheckedQuickly) {
     // 100,000 names and a repeat at the end: the names are not compared pair
-    // by pair (that took minutes), and the repeat is still found.
+    // by pair (that took half a minute), and the repeat is still found.
     const ScratchData data;
     std::string head = "-- head: c0";
     for (int i = 1; i < 100000; ++i) head += " | c" + std::to_string(i);

@@ -40,6 +40,10 @@ TEST(FuzzRegressions, SavedInputsKeepTheirPromises) {
     EXPECT_GT(replay("text_table", fuzz::text_table), 0u);
     EXPECT_GT(replay("settings", fuzz::settings), 0u);
     EXPECT_GT(replay("number_list", fuzz::cell_form<NumberList>), 0u);
+    EXPECT_GT(replay("attribute_list", fuzz::cell_form<AttributeList>), 0u);
+    EXPECT_GT(replay("reward_list", fuzz::cell_form<RewardList>), 0u);
+    EXPECT_GT(replay("counted_cost_list", fuzz::cell_form<CountedCostList>), 0u);
+    EXPECT_GT(replay("jump_target", fuzz::cell_form<JumpTarget>), 0u);
 }
 
 TEST(FuzzRegressions, TheShippedFilesKeepTheirPromises) {
