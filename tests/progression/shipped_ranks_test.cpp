@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/heroes/equipment.hpp"
 #include "gamedata/progression/alliance.hpp"
 #include "gamedata/progression/daily.hpp"
 #include "gamedata/progression/events.hpp"
@@ -409,13 +410,14 @@ TEST(ShippedShareEvents, SameRewardsEverywhere) {
 TEST(ShippedRewards, EveryEntryNamesGoodsOrAnEquipmentPiece) {
     const auto& data = shipped();
     const auto& goods = data.table<Goods>();
+    const auto& armor = data.table<Armor>();
     std::size_t checked = 0;
     const auto check = [&](const RewardEntry& e, std::string_view where) {
         ++checked;
         if (const auto gid = e.goods()) {
             EXPECT_NE(goods.find(*gid), nullptr) << where << ": goods " << *gid;
         } else if (const auto piece = e.armor()) {
-            EXPECT_TRUE(is_armor_id(to_int(*piece))) << where << ": " << to_int(*piece);
+            EXPECT_NE(armor.find(to_int(*piece)), nullptr) << where << ": armor " << to_int(*piece);
             EXPECT_EQ(e.count, 1) << where;
         } else {
             EXPECT_TRUE(e.is_amount()) << where;
