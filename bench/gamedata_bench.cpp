@@ -109,21 +109,37 @@ void BM_ShippedGoodsById(benchmark::State& state) {
 }
 BENCHMARK(BM_ShippedGoodsById)->ArgName("hit")->Arg(1)->Arg(0);
 
+// The keys of a shipped text table, or keys that it lacks.
+std::vector<std::string> shipped_keys(const GameData& data, std::string_view table, bool hit) {
+    std::vector<std::string> keys;
+    for (const TextEntry& e : data.texts().table(table)->entries())
+        keys.push_back(std::string(e.key) + (hit ? "" : "9"));
+    return keys;
+}
+
 // Error messages by code name.
 void BM_ShippedErrorMessage(benchmark::State& state) {
     const GameData* data = shipped_data(state);
     if (data == nullptr) return;
-    const TextTable* errors = data->texts().table(kErrorTextTable);
-    const bool hit = state.range(0) != 0;
-    std::vector<std::string> codes;
-    for (const TextEntry& e : errors->entries()) codes.push_back(std::string(e.key) + (hit ? "" : "9"));
-    const KeyCycle keys(std::move(codes));
+    const KeyCycle keys(shipped_keys(*data, kErrorTextTable, state.range(0) != 0));
     const AllocationCheck allocations;
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(data->texts().error_message(keys[i++]));
     allocations.report(state);
 }
 BENCHMARK(BM_ShippedErrorMessage)->ArgName("hit")->Arg(1)->Arg(0);
+
+// UI words by string id, in the largest text table.
+void BM_ShippedUiText(benchmark::State& state) {
+    const GameData* data = shipped_data(state);
+    if (data == nullptr) return;
+    const KeyCycle keys(shipped_keys(*data, kUiTextTable, state.range(0) != 0));
+    const AllocationCheck allocations;
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(data->texts().ui(keys[i++]));
+    allocations.report(state);
+}
+BENCHMARK(BM_ShippedUiText)->ArgName("hit")->Arg(1)->Arg(0);
 
 // The contact message of the update screen: three placeholders filled.
 void BM_ShippedContactMessage(benchmark::State& state) {
