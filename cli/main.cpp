@@ -140,6 +140,15 @@ int row_command(const GameData& data, const Options& options) {
         print_row(*table, found.front(), options);
         return ok;
     }
+    bool has_key = false;
+    for (const auto& key : keys) {
+        has_key = has_key || (key.kind != detail::KeyKind::group && key.columns.size() == values.size());
+    }
+    if (!has_key) {
+        std::cerr << "gamedata: " << table->name() << " has no unique key of " << values.size()
+                  << " column(s); list its rows with `rows " << table->name() << " COLUMN=VALUE`\n";
+        return usage;
+    }
     std::cerr << "gamedata: no row of " << table->name() << " with that key\n";
     return not_found;
 }

@@ -365,6 +365,12 @@ public:
                       "the first declared key is the row id and must be unique");
         return at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(id));
     }
+    // The same, for a row id held as an enumeration (a building id, a soldier id).
+    template <class Id>
+        requires std::is_enum_v<Id>
+    [[nodiscard]] const Row* find(Id id) const noexcept {
+        return find(static_cast<std::int64_t>(id));
+    }
     [[nodiscard]] const Row* find(std::string_view id) const noexcept
         requires(detail::key_traits<typename detail::first_key<Keys>::type>::string_key)
     {
