@@ -21,8 +21,11 @@ public:
         const std::size_t bytes = count * sizeof(T);
         std::size_t offset = (used_ + alignof(T) - 1) & ~(alignof(T) - 1);
         if (blocks_.empty() || offset + bytes > capacity_) {
-            // operator new[] aligns every block for any fundamental type.
-            capacity_ = std::max(bytes, kBlockSize);
+            // Blocks double in size from a small first one, so that a table
+            // with few parsed cells holds little. operator new[] aligns every
+            // block for any fundamental type.
+            capacity_ = std::max(bytes, next_block_);
+            next_block_ = std::min(next_block_ * 2, kMaxBlockSize);
             blocks_.push_back(std::make_unique<std::byte[]>(capacity_));
             reserved_ += capacity_;
             offset = 0;
@@ -34,8 +37,10 @@ public:
     [[nodiscard]] std::size_t bytes_reserved() const noexcept { return reserved_; }
 
 private:
-    static constexpr std::size_t kBlockSize = 16 * 1024;
+    static constexpr std::size_t kFirstBlockSize = 256;
+    static constexpr std::size_t kMaxBlockSize = 16 * 1024;
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::size_t next_block_ = kFirstBlockSize;
     std::size_t used_ = 0;
     std::size_t capacity_ = 0;
     std::size_t reserved_ = 0;
