@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,26 @@
 #include "gamedata/gamedata.hpp"
 
 namespace gamedata::bench {
+
+namespace {
+
+// Counts in runs of 255 bytes into a byte-wide counter, which the compiler
+// turns into wide compares and adds: the count runs near memory speed, so
+// that the floor is the cost of the reading and not of a slow count.
+std::size_t count_line_feeds(const char* p, std::size_t size) {
+    std::size_t count = 0;
+    while (size > 0) {
+        const std::size_t run = std::min<std::size_t>(size, 255);
+        std::uint8_t in_run = 0;
+        for (std::size_t i = 0; i < run; ++i) in_run = static_cast<std::uint8_t>(in_run + (p[i] == '\n'));
+        count += in_run;
+        p += run;
+        size -= run;
+    }
+    return count;
+}
+
+}  // namespace
 
 FloorResult read_and_count(std::span<const std::filesystem::path> files) {
     FloorResult result;
@@ -36,7 +57,7 @@ FloorResult read_and_count(std::span<const std::filesystem::path> files) {
         }
         ::close(fd);
         result.bytes += done;
-        result.line_feeds += static_cast<std::size_t>(std::count(bytes.get(), bytes.get() + done, '\n'));
+        result.line_feeds += count_line_feeds(bytes.get(), done);
     }
     return result;
 }
@@ -55,6 +76,7 @@ double floor_nanoseconds(std::span<const std::filesystem::path> files, int runs)
     std::vector<std::filesystem::path> key(files.begin(), files.end());
     if (const auto it = known.find(key); it != known.end()) return it->second;
     std::vector<double> times;
+    for (int i = 0; i < 5; ++i) benchmark::DoNotOptimize(read_and_count(files));  // warm-up
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         const FloorResult r = read_and_count(files);
