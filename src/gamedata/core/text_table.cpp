@@ -19,6 +19,21 @@ bool is_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Counts in runs of 255 bytes into a byte-wide counter, which the compiler
+// turns into wide compares and adds (std::count widens every byte to 64 bits
+// and takes several times as long).
+std::size_t count_line_feeds(std::string_view text) {
+    std::size_t count = 0;
+    while (!text.empty()) {
+        const std::size_t run = std::min<std::size_t>(text.size(), 255);
+        std::uint8_t in_run = 0;
+        for (std::size_t i = 0; i < run; ++i) in_run = static_cast<std::uint8_t>(in_run + (text[i] == '\n'));
+        count += in_run;
+        text.remove_prefix(run);
+    }
+    return count;
+}
+
 // A cursor over the writable file buffer; decoded texts are written back
 // into the same bytes, which never grow.
 class TextFileParser {
@@ -186,8 +201,7 @@ std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view 
     TextFileParser parser(buffer.data(), buffer.size(), sink);
     if (!parser.opening_line(name)) return nullptr;
     // One entry a line, but for the first and the last.
-    const auto line_count =
-        static_cast<std::size_t>(std::count(buffer.view().begin(), buffer.view().end(), '\n'));
+    const std::size_t line_count = count_line_feeds(buffer.view());
     table->entries_.reserve(line_count);
     std::vector<std::uint32_t> lines;
     lines.reserve(line_count);
