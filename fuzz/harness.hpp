@@ -250,10 +250,12 @@ void fuzz_tables(std::string_view text, TableList<Rows...>) {
 
 // A table file, read as each registered table and as the two fuzz tables:
 // a mutated shipped file keeps exercising its own table's cell forms and
-// row checks, and tables added later are fuzzed without further work.
-inline int table_file(const std::uint8_t* data, std::size_t size) {
+// row checks, and tables added later are fuzzed without further work. (A
+// template, so that only the targets that call it build every table's parser.)
+template <class Tables = AllTables>
+int table_file(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    fuzz_tables(text, decltype(joined(TableList<FuzzRow, FuzzKeyedRow>{}, AllTables{})){});
+    fuzz_tables(text, decltype(joined(TableList<FuzzRow, FuzzKeyedRow>{}, Tables{})){});
     return 0;
 }
 

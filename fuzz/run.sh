@@ -34,6 +34,14 @@ seeds_of() {
     *) echo "$work/seeds/cells" ;;  # the parsed cell forms
   esac
 }
+# The table-file target covers every table's parser, and libFuzzer's
+# entropic schedule spends most of its time weighing that many features;
+# without it the target runs about nine times as many inputs.
+options_of() {
+  case "$1" in
+    table_file) echo -entropic=0 ;;
+  esac
+}
 max_len_of() {
   case "$1" in
     table_file | text_table) echo 8192 ;;
@@ -51,7 +59,7 @@ for t in "${targets[@]}"; do
   # A hang counts as a crash: -timeout bounds one input, the outer timeout the run.
   timeout --kill-after=30 $((seconds + 120)) "$bin" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len_of "$t")" \
-    -use_value_profile=1 -dict="$root/fuzz/$t.dict" -print_final_stats=1 \
+    -use_value_profile=1 $(options_of "$t") -dict="$root/fuzz/$t.dict" -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/$t-" \
     "${corpora[@]}" \
     >"$work/logs/$t.log" 2>&1 &

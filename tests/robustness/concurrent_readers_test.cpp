@@ -56,16 +56,22 @@ std::optional<std::string> key_text(const CellValue& v) {
     return std::nullopt;
 }
 
-// Every table through the generic reader: each cell, and each declared key
-// and group looked up with each row's own values.
+// Every table through the generic reader: each cell with the text behind
+// its text key, and each declared key and group looked up with each row's
+// own values.
 void read_tables(const GameData& data, Digest& d) {
     for (const std::string_view name : table_names()) {
         const TableBase* table = data.table(name);
         d.add_number(table != nullptr);
         if (!table) continue;
         const auto head = table->head();
+        const TextTable* texts = table->text_table();
         for (std::size_t i = 0; i < table->size(); ++i) {
-            for (std::size_t c = 0; c < head.size(); ++c) d.add(table->cell(i, c));
+            for (std::size_t c = 0; c < head.size(); ++c) {
+                const CellValue v = table->cell(i, c);
+                d.add(v);
+                if (texts && v.kind == CellValue::Kind::text_key) d.add(texts->find(v.text));
+            }
         }
         const auto keys = table->keys();
         for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -87,7 +93,7 @@ void read_tables(const GameData& data, Digest& d) {
             const std::string_view none[] = {"-2147483648", "2147483647"};
             d.add_number(table->find_rows(k, std::span(none).first(at.size())).size());
         }
-        if (const TextTable* texts = table->text_table()) d.add(texts->name());
+        if (texts) d.add(texts->name());
     }
     d.add_number(data.memory_bytes());
 }

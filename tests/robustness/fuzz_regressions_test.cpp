@@ -36,7 +36,7 @@ std::size_t replay(std::string_view target, int (*harness)(const std::uint8_t*, 
 }
 
 TEST(FuzzRegressions, SavedInputsKeepTheirPromises) {
-    EXPECT_GT(replay("table_file", fuzz::table_file), 0u);
+    EXPECT_GT(replay("table_file", fuzz::table_file<>), 0u);
     EXPECT_GT(replay("text_table", fuzz::text_table), 0u);
     EXPECT_GT(replay("settings", fuzz::settings), 0u);
     EXPECT_GT(replay("number_list", fuzz::cell_form<NumberList>), 0u);
