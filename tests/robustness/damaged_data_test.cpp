@@ -4,6 +4,7 @@
 // non-zero with the same diagnostics.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -100,6 +101,13 @@ const std::vector<Damage>& single_faults() {
          [](const ScratchData& d) -> std::vector<Expected> {
              std::filesystem::remove(d.path(kGoods));
              std::filesystem::create_directory(d.path(kGoods));
+             return {
+                 {std::string(kGoods), 0, 0, "expected a regular file, found a directory or special file"}};
+         }},
+        {"named pipe in place of a table file (refused, not waited on)",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             std::filesystem::remove(d.path(kGoods));
+             EXPECT_EQ(::mkfifo(d.path(kGoods).c_str(), 0644), 0);
              return {
                  {std::string(kGoods), 0, 0, "expected a regular file, found a directory or special file"}};
          }},
