@@ -335,12 +335,12 @@ concept HasTextTable = requires { std::string_view(TableSpec<Row>::text_table); 
 // A loaded configuration table of typed rows.
 template <class Row>
 class Table final : public TableBase {
-    using Spec = TableSpec<Row>;
-    using Keys = typename Spec::keys;
-    static constexpr auto& columns_ = Spec::columns;
+    using Declaration = TableSpec<Row>;
+    using Keys = typename Declaration::keys;
+    static constexpr auto& columns_ = Declaration::columns;
 
 public:
-    static constexpr std::string_view kName = Spec::name;
+    static constexpr std::string_view kName = Declaration::name;
 
     // Parses a table file. Reports every problem found and returns null when
     // there was any.
@@ -652,8 +652,8 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
                                          std::to_string(number));
             }
         }
-        if constexpr (requires(Row& r, const RowCheck& check) { Spec::complete(r, check); }) {
-            Spec::complete(row, RowCheck(sink, line, cells));
+        if constexpr (requires(Row& r, const RowCheck& check) { Declaration::complete(r, check); }) {
+            Declaration::complete(row, RowCheck(sink, line, cells));
         }
     }
     table->rows_.shrink_to_fit();
