@@ -35,11 +35,16 @@ struct Options {
 
 std::string plain_cell(const CellValue& v) {
     switch (v.kind) {
-        case CellValue::Kind::not_set: return "(not set)";
-        case CellValue::Kind::whole: return std::to_string(v.whole);
-        case CellValue::Kind::real: return cli::real_text(v.real);
-        case CellValue::Kind::string: return "'" + std::string(v.text) + "'";
-        case CellValue::Kind::text_key: return "text key '" + std::string(v.text) + "'";
+        case CellValue::Kind::not_set:
+            return "(not set)";
+        case CellValue::Kind::whole:
+            return std::to_string(v.whole);
+        case CellValue::Kind::real:
+            return cli::real_text(v.real);
+        case CellValue::Kind::string:
+            return "'" + std::string(v.text) + "'";
+        case CellValue::Kind::text_key:
+            return "text key '" + std::string(v.text) + "'";
     }
     return {};
 }
@@ -47,11 +52,18 @@ std::string plain_cell(const CellValue& v) {
 std::string json_cell(const CellValue& v) {
     std::string out = "{\"kind\":" + cli::json_string(to_string(v.kind));
     switch (v.kind) {
-        case CellValue::Kind::not_set: break;
-        case CellValue::Kind::whole: out += ",\"value\":" + std::to_string(v.whole); break;
-        case CellValue::Kind::real: out += ",\"value\":" + cli::real_text(v.real); break;
+        case CellValue::Kind::not_set:
+            break;
+        case CellValue::Kind::whole:
+            out += ",\"value\":" + std::to_string(v.whole);
+            break;
+        case CellValue::Kind::real:
+            out += ",\"value\":" + cli::real_text(v.real);
+            break;
         case CellValue::Kind::string:
-        case CellValue::Kind::text_key: out += ",\"value\":" + cli::json_string(v.text); break;
+        case CellValue::Kind::text_key:
+            out += ",\"value\":" + cli::json_string(v.text);
+            break;
     }
     return out + "}";
 }
@@ -113,13 +125,16 @@ int summary(const GameData& data, const LoadResult& result, const Options& optio
     }
     std::cout << "configuration tables: " << data.tables().size() << " (" << rows << " rows)\n";
     for (const TableBase* t : data.tables()) std::cout << "  " << t->name() << ' ' << t->size() << '\n';
-    std::cout << "text tables (" << to_string(data.language()) << "): " << data.texts().tables().size() << '\n';
+    std::cout << "text tables (" << to_string(data.language()) << "): " << data.texts().tables().size()
+              << '\n';
     for (const auto& t : data.texts().tables()) std::cout << "  " << t->name() << ' ' << t->size() << '\n';
     std::cout << "settings:\n";
-    std::cout << "  ServerIndex = " << (s.server_index() ? std::to_string(*s.server_index()) : "(not set)") << '\n';
-    std::cout << "  DEBUG_FPS = " << (s.debug_fps() ? (*s.debug_fps() ? "true" : "false") : "(not set)") << '\n';
-    std::cout << "  ZEM_CHANNEL = " << (s.zem_channel() ? '"' + std::string(*s.zem_channel()) + '"' : "(not set)")
+    std::cout << "  ServerIndex = " << (s.server_index() ? std::to_string(*s.server_index()) : "(not set)")
               << '\n';
+    std::cout << "  DEBUG_FPS = " << (s.debug_fps() ? (*s.debug_fps() ? "true" : "false") : "(not set)")
+              << '\n';
+    std::cout << "  ZEM_CHANNEL = "
+              << (s.zem_channel() ? '"' + std::string(*s.zem_channel()) + '"' : "(not set)") << '\n';
     std::printf("loaded in %.2f ms\n", ms);
     return ok;
 }
@@ -191,11 +206,13 @@ int rows_command(const GameData& data, const Options& options) {
             }
         }
         if (!chosen) {
-            std::cerr << "gamedata: " << table->name() << " has no group over those columns; its keys and groups:";
+            std::cerr << "gamedata: " << table->name()
+                      << " has no group over those columns; its keys and groups:";
             for (const auto& key : keys) {
                 if (key.columns.empty()) continue;
                 std::cerr << ' ';
-                for (std::size_t c = 0; c < key.columns.size(); ++c) std::cerr << (c ? "+" : "") << key.columns[c];
+                for (std::size_t c = 0; c < key.columns.size(); ++c)
+                    std::cerr << (c ? "+" : "") << key.columns[c];
             }
             std::cerr << '\n';
             return usage;
@@ -229,7 +246,8 @@ int text_command(const GameData& data, const Options& options) {
     const std::vector<std::string_view> values(options.args.begin() + 3, options.args.end());
     const std::string filled = fill_placeholders(*text, values);
     if (options.json) {
-        std::cout << "{\"table\":" << cli::json_string(table->name()) << ",\"key\":" << cli::json_string(options.args[2])
+        std::cout << "{\"table\":" << cli::json_string(table->name())
+                  << ",\"key\":" << cli::json_string(options.args[2])
                   << ",\"language\":" << cli::json_string(to_string(data.language()))
                   << ",\"text\":" << cli::json_string(filled) << "}\n";
     } else {
@@ -253,7 +271,8 @@ int main(int argc, char** argv) {
             } else if (const auto language = parse_language(value)) {
                 options.language = *language;
             } else {
-                std::cerr << "gamedata: unknown language code '" << value << "'; expected de, en, es, fr, jp, ko or tr\n";
+                std::cerr << "gamedata: unknown language code '" << value
+                          << "'; expected de, en, es, fr, jp, ko or tr\n";
                 return usage;
             }
         } else if (arg == "--help" || arg == "-h") {
@@ -276,7 +295,8 @@ int main(int argc, char** argv) {
         return usage;
     }
 
-    const LoadResult result = GameData::load({.root = options.root, .language = options.language, .threads = 0});
+    const LoadResult result =
+        GameData::load({.root = options.root, .language = options.language, .threads = 0});
     if (!result) {
         for (const auto& d : result.diagnostics) std::cerr << to_string(d) << '\n';
         std::cerr << "gamedata: the data set did not load (" << result.diagnostics.size() << " problem(s))\n";

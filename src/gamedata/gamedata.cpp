@@ -33,14 +33,17 @@ void run_jobs(std::vector<std::function<void()>>& jobs, unsigned threads) {
 
 }  // namespace
 
-std::span<const std::string_view> table_names() noexcept { return names_of<AllTables>::value; }
+std::span<const std::string_view> table_names() noexcept {
+    return names_of<AllTables>::value;
+}
 
 LoadResult GameData::load(const LoadOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     LoadResult result;
     std::unique_ptr<GameData> data(new GameData(options.language));
     const std::filesystem::path cfg = options.root / "cfg";
-    const std::filesystem::path localization = cfg / "localization" / std::string(to_string(options.language));
+    const std::filesystem::path localization =
+        cfg / "localization" / std::string(to_string(options.language));
 
     std::vector<std::function<void()>> jobs;
     // One sink per file, so that jobs never share one.
@@ -67,7 +70,8 @@ LoadResult GameData::load(const LoadOptions& options) {
         DiagnosticSink& sink = sink_for(path);
         jobs.emplace_back([path, &sink, &texts, i] {
             FileBuffer buffer;
-            if (read_file(path, buffer, sink)) texts[i] = TextTable::parse(std::move(buffer), kTextTableNames[i], sink);
+            if (read_file(path, buffer, sink))
+                texts[i] = TextTable::parse(std::move(buffer), kTextTableNames[i], sink);
         });
     }
     // Configuration tables.

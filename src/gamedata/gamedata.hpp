@@ -45,8 +45,8 @@ struct LoadOptions {
 class GameData;
 
 struct LoadResult {
-    std::unique_ptr<const GameData> data;   // null when any problem was found
-    std::vector<Diagnostic> diagnostics;    // every problem found, in file order
+    std::unique_ptr<const GameData> data;  // null when any problem was found
+    std::vector<Diagnostic> diagnostics;   // every problem found, in file order
     std::chrono::nanoseconds duration{};
 
     [[nodiscard]] explicit operator bool() const noexcept { return data != nullptr; }

@@ -40,9 +40,9 @@ using AllTables = TableList<
     Stratagem, CityForceWarning, WildForceWarning, WorldTile, Terrain, TreasureInfo, Province, Monster,
     MonsterAttributes, MonsterDropShow,
     // heroes and equipment
-    HeroLevel, HeroSkill, HeroSkillInfo, SkillBookLevel, SkillCardLevel, RewardHero, Gem, GemUpgrade, HorseStuff,
-    HorseUpgrade, HorseUpgradeAddon, Armor, ArmorStuff, ArmorStuffGroup, ArmorStuffMake, ArmorStuffUpgrade,
-    ArmorSynth, ArmorSuit, ArmorSuitInfo, PackArmorStuff,
+    HeroLevel, HeroSkill, HeroSkillInfo, SkillBookLevel, SkillCardLevel, RewardHero, Gem, GemUpgrade,
+    HorseStuff, HorseUpgrade, HorseUpgradeAddon, Armor, ArmorStuff, ArmorStuffGroup, ArmorStuffMake,
+    ArmorStuffUpgrade, ArmorSynth, ArmorSuit, ArmorSuitInfo, PackArmorStuff,
     // progression, events, alliance and guidance
     Quest, QuestGroup, QuestGoal, QuestReward, DailyTask, ActivityChest, Target, TargetGroupReward, Wish,
     WishReward, Nobility, NobilityReward, VipLevel, VipPrivilege, SignInDay, SpecialDateReward, OnlineReward,

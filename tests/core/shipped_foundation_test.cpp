@@ -44,7 +44,8 @@ TEST(ShippedTexts, EveryFolderHoldsTheSameTablesAndKeysInTheSameOrder) {
         for (const auto name : kTextTableNames) {
             const TextTable* table = texts.table(name);
             ASSERT_NE(table, nullptr) << name;
-            EXPECT_EQ(keys_of(*table), keys_of(*en.texts().table(name))) << name << " in " << to_string(language);
+            EXPECT_EQ(keys_of(*table), keys_of(*en.texts().table(name)))
+                << name << " in " << to_string(language);
         }
     }
 }
@@ -52,9 +53,9 @@ TEST(ShippedTexts, EveryFolderHoldsTheSameTablesAndKeysInTheSameOrder) {
 TEST(ShippedTexts, ErrorAndUiTablesAreSortedWithoutRegardToCase) {
     for (const auto name : {kErrorTextTable, kUiTextTable}) {
         const auto keys = keys_of(*shipped().texts().table(name));
-        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end(),
-                                   [](auto a, auto b) { return folded(a) < folded(b); }))
-            << name;
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end(), [](auto a, auto b) {
+            return folded(a) < folded(b);
+        })) << name;
     }
     const auto ui = keys_of(*shipped().texts().table(kUiTextTable));
     const auto at = [&](std::string_view k) { return std::find(ui.begin(), ui.end(), k) - ui.begin(); };
@@ -68,7 +69,8 @@ TEST(ShippedTexts, ErrorAndUiTablesAreSortedWithoutRegardToCase) {
     const auto army1 = std::find(errors.begin(), errors.end(), "ARMY_ERROR1");
     ASSERT_NE(army1, errors.end());
     EXPECT_EQ(std::vector<std::string_view>(army1, army1 + 5),
-              (std::vector<std::string_view>{"ARMY_ERROR1", "ARMY_ERROR10", "ARMY_ERROR11", "ARMY_ERROR12", "ARMY_ERROR2"}));
+              (std::vector<std::string_view>{"ARMY_ERROR1", "ARMY_ERROR10", "ARMY_ERROR11", "ARMY_ERROR12",
+                                             "ARMY_ERROR2"}));
 }
 
 TEST(ShippedTexts, UiIsTheLargestTextTable) {
@@ -85,7 +87,8 @@ TEST(ShippedTexts, TextsComeBackByteForByte) {
     const Texts& en = shipped(Language::en).texts();
     EXPECT_EQ(en.error_message("BUILDING_ERROR12"), "The Headquarter cannot be demolished. ");
     EXPECT_EQ(en.error_message("ARMY_ERROR1"), "Cannot recruit 0 soldier");
-    EXPECT_EQ(en.error_message("BUILDING_ERROR10"), "The construction queue is full, no more buildings can be upgraded.");
+    EXPECT_EQ(en.error_message("BUILDING_ERROR10"),
+              "The construction queue is full, no more buildings can be upgraded.");
     EXPECT_EQ(en.update_text("detectedNew"), "There is new version to be updated. ");
     EXPECT_EQ(en.ui("add_attr"), "Buff: ");
     EXPECT_EQ(en.ui("acc_good_remind"), "*Use to reduce the Remaining time.");
@@ -103,7 +106,8 @@ TEST(ShippedTexts, MissingCodesAreMissingKeysInEveryLanguage) {
         EXPECT_EQ(texts.error_message("ARMOR_ERROR11"), std::nullopt);
         EXPECT_EQ(texts.error_message("BUILDING_ERROR13"), std::nullopt);
         EXPECT_TRUE(texts.error_message(error_code_name("BUILDING", 14)));
-        for (std::uint32_t n = 2; n <= 9; ++n) EXPECT_TRUE(texts.error_message(error_code_name("BUILDING", n)));
+        for (std::uint32_t n = 2; n <= 9; ++n)
+            EXPECT_TRUE(texts.error_message(error_code_name("BUILDING", n)));
         EXPECT_EQ(texts.ui("no_such_id"), std::nullopt);
         EXPECT_EQ(texts.find("no_such_table", "abandon"), std::nullopt);
     }

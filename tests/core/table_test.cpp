@@ -25,9 +25,9 @@ template <>
 struct TableSpec<Sample> {
     static constexpr std::string_view name = "cfg_sample";
     static constexpr std::array columns{
-        col<&Sample::id>("id"),       col<&Sample::owner>("owner"),   col<&Sample::level>("stage"),
-        col<&Sample::rate>("rate"),   col<&Sample::factor>("factor"), col<&Sample::name>("name"),
-        col<&Sample::list>("list"),   col<&Sample::code>("code"),
+        col<&Sample::id>("id"),     col<&Sample::owner>("owner"),   col<&Sample::level>("stage"),
+        col<&Sample::rate>("rate"), col<&Sample::factor>("factor"), col<&Sample::name>("name"),
+        col<&Sample::list>("list"), col<&Sample::code>("code"),
     };
     using keys = KeyList<Unique<&Sample::id>, Unique<&Sample::owner, &Sample::level>,
                          UniqueNonZero<&Sample::code>, Group<&Sample::owner>>;
@@ -41,13 +41,16 @@ constexpr std::string_view kHead =
     "-- head: id | owner | stage  | rate | factor | name | list | code\n"
     "cfg_sample = {}\n";
 
-std::string file(std::string_view rows) { return std::string(kHead) + std::string(rows); }
+std::string file(std::string_view rows) {
+    return std::string(kHead) + std::string(rows);
+}
 
 TEST(TableFile, ReadsEveryCellForm) {
-    const auto parsed = parse_table<Sample>(file(
-        "cfg_sample[1]={id=7,owner=2,stage =1,rate=0,factor=0.035,_name='cfg_sample_name_7',list='20,5,-20,-15',code=0,}\n"
-        "cfg_sample[2]={code=9,list='',name='',factor=2.0,stage=2,owner=2,id=3,}\n"
-        "cfg_sample[3]={id=1,owner=1,stage=1,factor=8300.0,name='',list='0',code=1024000000,}\n"));
+    const auto parsed = parse_table<Sample>(
+        file("cfg_sample[1]={id=7,owner=2,stage "
+             "=1,rate=0,factor=0.035,_name='cfg_sample_name_7',list='20,5,-20,-15',code=0,}\n"
+             "cfg_sample[2]={code=9,list='',name='',factor=2.0,stage=2,owner=2,id=3,}\n"
+             "cfg_sample[3]={id=1,owner=1,stage=1,factor=8300.0,name='',list='0',code=1024000000,}\n"));
     ASSERT_TRUE(parsed.table) << parsed.first();
     const auto& t = *parsed.table;
     ASSERT_EQ(t.size(), 3u);
@@ -80,10 +83,10 @@ TEST(TableFile, ReadsEveryCellForm) {
 }
 
 TEST(TableFile, KeysAndGroups) {
-    const auto parsed = parse_table<Sample>(file(
-        "cfg_sample[1]={id=30,owner=2,stage=1,factor=0.0,name='',list='',code=0,}\n"
-        "cfg_sample[2]={id=10,owner=1,stage=1,factor=0.0,name='',list='',code=5,}\n"
-        "cfg_sample[3]={id=20,owner=2,stage=2,factor=0.0,name='',list='',code=0,}\n"));
+    const auto parsed = parse_table<Sample>(
+        file("cfg_sample[1]={id=30,owner=2,stage=1,factor=0.0,name='',list='',code=0,}\n"
+             "cfg_sample[2]={id=10,owner=1,stage=1,factor=0.0,name='',list='',code=5,}\n"
+             "cfg_sample[3]={id=20,owner=2,stage=2,factor=0.0,name='',list='',code=0,}\n"));
     ASSERT_TRUE(parsed.table) << parsed.first();
     const auto& t = *parsed.table;
     EXPECT_EQ(t.find(10), t.row(2));
@@ -120,40 +123,59 @@ struct BadCase {
 
 constexpr std::string_view kRow = "cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n";
 
-std::string with_row(std::string_view row) { return file(row); }
+std::string with_row(std::string_view row) {
+    return file(row);
+}
 
 TEST(TableFile, MalformedInputIsReportedWithPlace) {
     const BadCase cases[] = {
         {"empty file", "", "t:1:1: expected the head line `-- head: ...`, found an empty file"},
-        {"no head", "cfg_sample = {}\n", "t:1:1: expected the head line `-- head: <columns separated by ' | '>`"},
-        {"wrong table line", "-- head: id\ncfg_other = {}\n", "t:2:1: expected the table line `cfg_sample = {}`"},
-        {"missing column", "-- head: id\ncfg_sample = {}\n", "t:1:1: expected the column `owner` in the head"},
-        {"truncated row", with_row("cfg_sample[1]={id=1,owner=1,"), "t:3:29: expected `}` closing the row (the line ends early)"},
-        {"unterminated string", with_row("cfg_sample[1]={id=1,list='1,2,}\n"), "t:3:26: expected the closing `'` of the string (unterminated string)"},
-        {"cell outside head", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,extra=1,}\n"),
+        {"no head", "cfg_sample = {}\n",
+         "t:1:1: expected the head line `-- head: <columns separated by ' | '>`"},
+        {"wrong table line", "-- head: id\ncfg_other = {}\n",
+         "t:2:1: expected the table line `cfg_sample = {}`"},
+        {"missing column", "-- head: id\ncfg_sample = {}\n",
+         "t:1:1: expected the column `owner` in the head"},
+        {"truncated row", with_row("cfg_sample[1]={id=1,owner=1,"),
+         "t:3:29: expected `}` closing the row (the line ends early)"},
+        {"unterminated string", with_row("cfg_sample[1]={id=1,list='1,2,}\n"),
+         "t:3:26: expected the closing `'` of the string (unterminated string)"},
+        {"cell outside head",
+         with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,extra=1,}\n"),
          "t:3:71: expected a column of the head; `extra` is none"},
-        {"repeated cell", with_row("cfg_sample[1]={id=1,id=2,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
+        {"repeated cell",
+         with_row("cfg_sample[1]={id=1,id=2,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
          "t:3:21: expected each column once per row; `id` repeats"},
-        {"row out of sequence", with_row("cfg_sample[2]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
+        {"row out of sequence",
+         with_row("cfg_sample[2]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
          "t:3:12: expected row number 1, found 2"},
-        {"repeated row number", with_row(std::string(kRow) + std::string(kRow)), "t:4:12: expected row number 2, found 1"},
-        {"repeated unique key", with_row(std::string(kRow) + "cfg_sample[2]={id=1,owner=1,stage=2,factor=0.0,name='',list='',code=0,}\n"),
+        {"repeated row number", with_row(std::string(kRow) + std::string(kRow)),
+         "t:4:12: expected row number 2, found 1"},
+        {"repeated unique key",
+         with_row(std::string(kRow) +
+                  "cfg_sample[2]={id=1,owner=1,stage=2,factor=0.0,name='',list='',code=0,}\n"),
          "t:4:1: expected a unique `id`; row 2 repeats 1 of row 1 (line 3)"},
-        {"beyond 32 bits", with_row("cfg_sample[1]={id=2147483648,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
+        {"beyond 32 bits",
+         with_row("cfg_sample[1]={id=2147483648,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
          "t:3:19: column `id`: expected a whole number within 32 bits (-2147483648 to 2147483647)"},
         {"exponent", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1.0e3,name='',list='',code=0,}\n"),
          "t:3:47: expected a number without an exponent"},
-        {"no digits after point", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1.,name='',list='',code=0,}\n"),
+        {"no digits after point",
+         with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1.,name='',list='',code=0,}\n"),
          "t:3:46: expected digits after the decimal point"},
-        {"whole for real", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1,name='',list='',code=0,}\n"),
+        {"whole for real",
+         with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1,name='',list='',code=0,}\n"),
          "t:3:44: column `factor`: expected a real number, found a whole number"},
         {"missing cell", with_row("cfg_sample[1]={id=1,owner=1,stage=1,name='',list='',code=0,}\n"),
          "t:3:1: expected a cell for `factor` in row 1"},
-        {"bad number list", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='1, 2',code=0,}\n"),
+        {"bad number list",
+         with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='1, 2',code=0,}\n"),
          "t:3:61: column `list`: expected a number list: whole numbers separated by ',' without blanks"},
-        {"key on plain column", with_row("cfg_sample[1]={_id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
+        {"key on plain column",
+         with_row("cfg_sample[1]={_id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
          "t:3:16: expected `id` without the underscore: it is no text column"},
-        {"NUL byte", with_row(std::string("cfg_sample[1]={id=1") + '\0' + "}\n"), "t:3:20: expected text, found a NUL byte"},
+        {"NUL byte", with_row(std::string("cfg_sample[1]={id=1") + '\0' + "}\n"),
+         "t:3:20: expected text, found a NUL byte"},
     };
     for (const auto& c : cases) {
         const auto parsed = parse_table<Sample>(c.text);
@@ -164,27 +186,28 @@ TEST(TableFile, MalformedInputIsReportedWithPlace) {
 
 TEST(TableFile, ReportsEveryProblemOfAFile) {
     // Each fault once: the rows after a broken or misnumbered row line stay in sequence.
-    const auto parsed = parse_table<Sample>(file(
-        "cfg_sample[1]={id=x,}\n"
-        "cfg_sample[2]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"
-        "cfg_sample[3]={id=1,owner=1,stage=2,factor=0.0,name='a',list='',code=0,}\n"
-        "cfg_sample[9]={id=4,owner=1,stage=4,factor=0.0,name='',list='',code=0,}\n"
-        "cfg_sample[5]={id=5,owner=1,stage=5,factor=0.0,name='',list='',code=0,}\n"
-        "cfg_sample[7]={id=7,owner=1,stage=7,factor=0.0,name='',list='',code=0,}\n"
-        "cfg_sample[8]={id=8,owner=1,stage=8,factor=0.0,name='',list='',code=0,}\n"
-        "cfg_sample[8]={id=9,owner=1,stage=9,factor=0.0,name='',list='',code=0,}\n"
-        "cfg_sample[9]={id=10,owner=1,stage=10,factor=0.0,name='',list='',code=0,}\n"));
+    const auto parsed = parse_table<Sample>(
+        file("cfg_sample[1]={id=x,}\n"
+             "cfg_sample[2]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"
+             "cfg_sample[3]={id=1,owner=1,stage=2,factor=0.0,name='a',list='',code=0,}\n"
+             "cfg_sample[9]={id=4,owner=1,stage=4,factor=0.0,name='',list='',code=0,}\n"
+             "cfg_sample[5]={id=5,owner=1,stage=5,factor=0.0,name='',list='',code=0,}\n"
+             "cfg_sample[7]={id=7,owner=1,stage=7,factor=0.0,name='',list='',code=0,}\n"
+             "cfg_sample[8]={id=8,owner=1,stage=8,factor=0.0,name='',list='',code=0,}\n"
+             "cfg_sample[8]={id=9,owner=1,stage=9,factor=0.0,name='',list='',code=0,}\n"
+             "cfg_sample[9]={id=10,owner=1,stage=10,factor=0.0,name='',list='',code=0,}\n"));
     EXPECT_FALSE(parsed.table);
     std::vector<std::string> shown;
     for (const auto& d : parsed.diagnostics) shown.push_back(to_string(d));
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "t:3:19: expected a whole number, a real number or a string in single quotes for `id`",
-                         "t:5:53: column `name`: expected the empty string, or the text key written under `_name`",
-                         "t:6:12: expected row number 4, found 9",
-                         "t:8:12: expected row number 6, found 7",
-                         "t:10:12: expected row number 9, found 8",
-                         "t:5:1: expected a unique `id`; row 3 repeats 1 of row 2 (line 4)",
-                     }));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{
+                  "t:3:19: expected a whole number, a real number or a string in single quotes for `id`",
+                  "t:5:53: column `name`: expected the empty string, or the text key written under `_name`",
+                  "t:6:12: expected row number 4, found 9",
+                  "t:8:12: expected row number 6, found 7",
+                  "t:10:12: expected row number 9, found 8",
+                  "t:5:1: expected a unique `id`; row 3 repeats 1 of row 2 (line 4)",
+              }));
 }
 
 TEST(NumberList, Forms) {

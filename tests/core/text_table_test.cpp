@@ -55,13 +55,19 @@ TEST(TextTable, MalformedInputIsReportedWithPlace) {
     } cases[] = {
         {"empty", "", "t:1:1: expected `cfg_x_kv = {`, found an empty file"},
         {"wrong name", "cfg_y_kv = {\n}\n", "t:1:1: expected `cfg_x_kv = {` on the first line"},
-        {"escape above 255", "cfg_x_kv = {\na = \"x\\256\",\n}\n", "t:2:7: expected a byte escape of at most \\255, found \\256"},
-        {"unknown escape", "cfg_x_kv = {\na = \"x\\t\",\n}\n", "t:2:7: expected the escape `\\n` or `\\` with one to three decimal digits"},
-        {"no closing brace", "cfg_x_kv = {\na = \"x\",\n", "t:3:1: expected `}` closing the table, the file ends"},
-        {"unterminated", "cfg_x_kv = {\na = \"x,\n}\n", "t:2:8: expected `\"` closing the text (unterminated text)"},
+        {"escape above 255", "cfg_x_kv = {\na = \"x\\256\",\n}\n",
+         "t:2:7: expected a byte escape of at most \\255, found \\256"},
+        {"unknown escape", "cfg_x_kv = {\na = \"x\\t\",\n}\n",
+         "t:2:7: expected the escape `\\n` or `\\` with one to three decimal digits"},
+        {"no closing brace", "cfg_x_kv = {\na = \"x\",\n",
+         "t:3:1: expected `}` closing the table, the file ends"},
+        {"unterminated", "cfg_x_kv = {\na = \"x,\n}\n",
+         "t:2:8: expected `\"` closing the text (unterminated text)"},
         {"no comma", "cfg_x_kv = {\na = \"x\"\n}\n", "t:2:8: expected `,` after the closing `\"`"},
-        {"key with digit first", "cfg_x_kv = {\n1a = \"x\",\n}\n", "t:2:1: expected a text key beginning with a letter"},
-        {"repeated key", "cfg_x_kv = {\na = \"x\",\na = \"y\",\n}\n", "t:3:1: expected each text key once; `a` already stands on line 2"},
+        {"key with digit first", "cfg_x_kv = {\n1a = \"x\",\n}\n",
+         "t:2:1: expected a text key beginning with a letter"},
+        {"repeated key", "cfg_x_kv = {\na = \"x\",\na = \"y\",\n}\n",
+         "t:3:1: expected each text key once; `a` already stands on line 2"},
         {"text after brace", "cfg_x_kv = {\n}\nx\n", "t:3:1: expected nothing after the closing `}`"},
     };
     for (const auto& c : cases) {
@@ -83,7 +89,7 @@ TEST(Placeholders, FilledInOnePass) {
         {"{2} then {1} then {3}", {"a", "b", "c"}, "b then a then c"},
         {"{1}{1}", {"x"}, "xx"},
         {"value {1} holds {2}", {"{2}", "y"}, "value {2} holds y"},  // not filled again
-        {"missing {2}", {"a"}, "missing {2}"},                      // stays as written
+        {"missing {2}", {"a"}, "missing {2}"},                       // stays as written
         {"{4} {0} {x} {1", {"a", "b", "c"}, "{4} {0} {x} {1"},
         {"{", {}, "{"},
     };
@@ -117,7 +123,8 @@ std::optional<Settings> parse_settings(std::string_view text, std::vector<Diagno
 
 TEST(Settings, ReadsTheThreeSettingsWithTheirKinds) {
     const auto s = parse_settings(
-        "--[[\nServerIndex = 99\n]]\nServerIndex = 4\nDEBUG_FPS = false\nZEM_CHANNEL = \"Google_AppStore\"\n");
+        "--[[\nServerIndex = 99\n]]\nServerIndex = 4\nDEBUG_FPS = false\nZEM_CHANNEL = "
+        "\"Google_AppStore\"\n");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->server_index(), 4);  // the comment block yields nothing
     EXPECT_EQ(s->debug_fps(), false);
@@ -136,9 +143,11 @@ TEST(Settings, MalformedLinesAreReported) {
         std::string diagnostic;
     } cases[] = {
         {"ServerIndex 4\n", "cfg_config:1:1: expected a setting `<name> = <value>`"},
-        {"ServerIndex = four\n", "cfg_config:1:15: expected a whole number, `true`, `false` or a string in double quotes"},
+        {"ServerIndex = four\n",
+         "cfg_config:1:15: expected a whole number, `true`, `false` or a string in double quotes"},
         {"DEBUG_FPS = 0\n", "cfg_config:1:13: setting `DEBUG_FPS`: expected `true` or `false`"},
-        {"ZEM_CHANNEL = \"open\n", "cfg_config:1:15: expected a whole number, `true`, `false` or a string in double quotes"},
+        {"ZEM_CHANNEL = \"open\n",
+         "cfg_config:1:15: expected a whole number, `true`, `false` or a string in double quotes"},
         {"--[[\nno end\n", "cfg_config:2:1: expected `]]` closing the comment block"},
     };
     for (const auto& c : cases) {

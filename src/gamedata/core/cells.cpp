@@ -8,20 +8,28 @@ namespace gamedata {
 
 std::string_view to_string(CellKind kind) noexcept {
     switch (kind) {
-        case CellKind::whole: return "a whole number";
-        case CellKind::real: return "a real number";
-        case CellKind::string: return "a string";
+        case CellKind::whole:
+            return "a whole number";
+        case CellKind::real:
+            return "a real number";
+        case CellKind::string:
+            return "a string";
     }
     return "?";
 }
 
 std::string_view to_string(CellValue::Kind kind) noexcept {
     switch (kind) {
-        case CellValue::Kind::not_set: return "not set";
-        case CellValue::Kind::whole: return "whole";
-        case CellValue::Kind::real: return "real";
-        case CellValue::Kind::string: return "string";
-        case CellValue::Kind::text_key: return "text key";
+        case CellValue::Kind::not_set:
+            return "not set";
+        case CellValue::Kind::whole:
+            return "whole";
+        case CellValue::Kind::real:
+            return "real";
+        case CellValue::Kind::string:
+            return "string";
+        case CellValue::Kind::text_key:
+            return "text key";
     }
     return "?";
 }

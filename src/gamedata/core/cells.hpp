@@ -64,7 +64,7 @@ struct RawCell {
     std::string_view column;  // trimmed, without the text-key underscore
     std::string_view text;    // digits of a number, or the string's contents
     CellKind kind = CellKind::whole;
-    bool text_key = false;    // written as `_<column>`
+    bool text_key = false;  // written as `_<column>`
     std::uint32_t line = 0;
     std::uint32_t column_number = 0;  // where the value starts
     // The column's position in the file's head, as the reader matched it;
@@ -135,8 +135,8 @@ struct CellTraits<TextRef> {
             return true;
         }
         if (!cell.text.empty()) {
-            ctx.expected(cell, "the empty string, or the text key written under `_" +
-                                   std::string(cell.column) + "`");
+            ctx.expected(
+                cell, "the empty string, or the text key written under `_" + std::string(cell.column) + "`");
             return false;
         }
         out = {};
@@ -160,9 +160,7 @@ struct CellTraits<NumberList> {
         out = NumberList(cell.text, values);
         return true;
     }
-    static CellValue view(const NumberList& v) {
-        return {CellValue::Kind::string, 0, 0.0, v.source()};
-    }
+    static CellValue view(const NumberList& v) { return {CellValue::Kind::string, 0, 0.0, v.source()}; }
 };
 
 // A numeric cell that a row may leave out: reads as not set, distinct from 0.
@@ -176,14 +174,16 @@ struct CellTraits<std::optional<T>> {
         out = value;
         return true;
     }
-    static CellValue view(const std::optional<T>& v) {
-        return v ? CellTraits<T>::view(*v) : CellValue{};
-    }
+    static CellValue view(const std::optional<T>& v) { return v ? CellTraits<T>::view(*v) : CellValue{}; }
 };
 
 template <class T>
-concept TextColumnType = requires { CellTraits<T>::text_column; };
+concept TextColumnType = requires {
+    CellTraits<T>::text_column;
+};
 template <class T>
-concept AbsentableType = requires { CellTraits<T>::may_be_absent; };
+concept AbsentableType = requires {
+    CellTraits<T>::may_be_absent;
+};
 
 }  // namespace gamedata

@@ -23,8 +23,7 @@ void DiagnosticSink::report(std::uint32_t line, std::uint32_t column, std::strin
 void DiagnosticSink::flush_to(std::vector<Diagnostic>& out) {
     for (auto& d : kept_) out.push_back(std::move(d));
     if (count_ > kept_.size()) {
-        out.push_back({file_, 0, 0,
-                       std::to_string(count_ - kept_.size()) + " further problem(s) not shown"});
+        out.push_back({file_, 0, 0, std::to_string(count_ - kept_.size()) + " further problem(s) not shown"});
     }
     kept_.clear();
     count_ = 0;

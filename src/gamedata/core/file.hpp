@@ -15,8 +15,7 @@ namespace gamedata {
 class FileBuffer {
 public:
     FileBuffer() = default;
-    FileBuffer(std::unique_ptr<char[]> bytes, std::size_t size)
-        : bytes_(std::move(bytes)), size_(size) {}
+    FileBuffer(std::unique_ptr<char[]> bytes, std::size_t size) : bytes_(std::move(bytes)), size_(size) {}
 
     [[nodiscard]] char* data() noexcept { return bytes_.get(); }
     [[nodiscard]] const char* data() const noexcept { return bytes_.get(); }

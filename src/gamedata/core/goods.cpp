@@ -10,28 +10,17 @@ struct Range {
 };
 
 constexpr std::array<Range, 22> kRanges{{
-    {100010, 100014, GoodsFamily::building_speed_up},
-    {100020, 100023, GoodsFamily::building_speed_up},
-    {100030, 100031, GoodsFamily::building_speed_up},
-    {100040, 100041, GoodsFamily::building_speed_up},
-    {100110, 100112, GoodsFamily::training_speed_up},
-    {100120, 100123, GoodsFamily::training_speed_up},
-    {100130, 100131, GoodsFamily::training_speed_up},
-    {100140, 100141, GoodsFamily::training_speed_up},
-    {100210, 100211, GoodsFamily::speed_up_like},
-    {100222, 100222, GoodsFamily::speed_up_like},
-    {100231, 100231, GoodsFamily::speed_up_like},
-    {200010, 200040, GoodsFamily::resource_item},
-    {200060, 200159, GoodsFamily::resource_pack},
-    {200160, 200199, GoodsFamily::further_2001xx},
-    {300000, 301999, GoodsFamily::goods_3000xx},
-    {400010, 400156, GoodsFamily::various_4000xx},
-    {400160, 400162, GoodsFamily::jewelry_box},
-    {400170, 400178, GoodsFamily::jewelry},
-    {400600, 400699, GoodsFamily::goods_4006xx},
-    {400700, 400716, GoodsFamily::material_pack},
-    {400800, 400899, GoodsFamily::goods_4008xx},
-    {401300, 401304, GoodsFamily::gem_pack},
+    {100010, 100014, GoodsFamily::building_speed_up}, {100020, 100023, GoodsFamily::building_speed_up},
+    {100030, 100031, GoodsFamily::building_speed_up}, {100040, 100041, GoodsFamily::building_speed_up},
+    {100110, 100112, GoodsFamily::training_speed_up}, {100120, 100123, GoodsFamily::training_speed_up},
+    {100130, 100131, GoodsFamily::training_speed_up}, {100140, 100141, GoodsFamily::training_speed_up},
+    {100210, 100211, GoodsFamily::speed_up_like},     {100222, 100222, GoodsFamily::speed_up_like},
+    {100231, 100231, GoodsFamily::speed_up_like},     {200010, 200040, GoodsFamily::resource_item},
+    {200060, 200159, GoodsFamily::resource_pack},     {200160, 200199, GoodsFamily::further_2001xx},
+    {300000, 301999, GoodsFamily::goods_3000xx},      {400010, 400156, GoodsFamily::various_4000xx},
+    {400160, 400162, GoodsFamily::jewelry_box},       {400170, 400178, GoodsFamily::jewelry},
+    {400600, 400699, GoodsFamily::goods_4006xx},      {400700, 400716, GoodsFamily::material_pack},
+    {400800, 400899, GoodsFamily::goods_4008xx},      {401300, 401304, GoodsFamily::gem_pack},
 }};
 
 }  // namespace
@@ -47,22 +36,38 @@ GoodsFamily goods_family(std::int32_t gid) noexcept {
 
 std::string_view to_string(GoodsFamily family) noexcept {
     switch (family) {
-        case GoodsFamily::none: return "none";
-        case GoodsFamily::building_speed_up: return "building_speed_up";
-        case GoodsFamily::training_speed_up: return "training_speed_up";
-        case GoodsFamily::speed_up_like: return "speed_up_like";
-        case GoodsFamily::resource_item: return "resource_item";
-        case GoodsFamily::resource_pack: return "resource_pack";
-        case GoodsFamily::further_2001xx: return "further_2001xx";
-        case GoodsFamily::goods_3000xx: return "goods_3000xx";
-        case GoodsFamily::various_4000xx: return "various_4000xx";
-        case GoodsFamily::jewelry_box: return "jewelry_box";
-        case GoodsFamily::jewelry: return "jewelry";
-        case GoodsFamily::goods_4006xx: return "goods_4006xx";
-        case GoodsFamily::material_pack: return "material_pack";
-        case GoodsFamily::goods_4008xx: return "goods_4008xx";
-        case GoodsFamily::gem_pack: return "gem_pack";
-        case GoodsFamily::goods_5000xx: return "goods_5000xx";
+        case GoodsFamily::none:
+            return "none";
+        case GoodsFamily::building_speed_up:
+            return "building_speed_up";
+        case GoodsFamily::training_speed_up:
+            return "training_speed_up";
+        case GoodsFamily::speed_up_like:
+            return "speed_up_like";
+        case GoodsFamily::resource_item:
+            return "resource_item";
+        case GoodsFamily::resource_pack:
+            return "resource_pack";
+        case GoodsFamily::further_2001xx:
+            return "further_2001xx";
+        case GoodsFamily::goods_3000xx:
+            return "goods_3000xx";
+        case GoodsFamily::various_4000xx:
+            return "various_4000xx";
+        case GoodsFamily::jewelry_box:
+            return "jewelry_box";
+        case GoodsFamily::jewelry:
+            return "jewelry";
+        case GoodsFamily::goods_4006xx:
+            return "goods_4006xx";
+        case GoodsFamily::material_pack:
+            return "material_pack";
+        case GoodsFamily::goods_4008xx:
+            return "goods_4008xx";
+        case GoodsFamily::gem_pack:
+            return "gem_pack";
+        case GoodsFamily::goods_5000xx:
+            return "goods_5000xx";
     }
     return "none";
 }

@@ -39,19 +39,19 @@ enum class GoodsFamily : std::int32_t {
     none = 0,
     building_speed_up,
     training_speed_up,
-    speed_up_like,        // 100210, 100211, 100222, 100231
-    resource_item,        // 2000k0, one per resource code k
-    resource_pack,        // 200060 to 200159, five blocks of twenty
-    further_2001xx,       // 200162 to 200174
-    goods_3000xx,         // 300010 to 300050 and 301002
-    various_4000xx,       // 400010 to 400156
-    jewelry_box,          // 400160 to 400162
-    jewelry,              // 400170 to 400178
-    goods_4006xx,         // 400600, 400601, 400606
-    material_pack,        // 400700 to 400716
-    goods_4008xx,         // 400800, 400801, 400809
-    gem_pack,             // 401300 to 401304
-    goods_5000xx,         // 500004 to 500032
+    speed_up_like,   // 100210, 100211, 100222, 100231
+    resource_item,   // 2000k0, one per resource code k
+    resource_pack,   // 200060 to 200159, five blocks of twenty
+    further_2001xx,  // 200162 to 200174
+    goods_3000xx,    // 300010 to 300050 and 301002
+    various_4000xx,  // 400010 to 400156
+    jewelry_box,     // 400160 to 400162
+    jewelry,         // 400170 to 400178
+    goods_4006xx,    // 400600, 400601, 400606
+    material_pack,   // 400700 to 400716
+    goods_4008xx,    // 400800, 400801, 400809
+    gem_pack,        // 401300 to 401304
+    goods_5000xx,    // 500004 to 500032
 };
 
 inline constexpr std::array<GoodsFamily, 15> kGoodsFamilies{

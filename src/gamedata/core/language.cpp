@@ -4,13 +4,20 @@ namespace gamedata {
 
 std::string_view to_string(Language language) noexcept {
     switch (language) {
-        case Language::de: return "de";
-        case Language::en: return "en";
-        case Language::es: return "es";
-        case Language::fr: return "fr";
-        case Language::jp: return "jp";
-        case Language::ko: return "ko";
-        case Language::tr: return "tr";
+        case Language::de:
+            return "de";
+        case Language::en:
+            return "en";
+        case Language::es:
+            return "es";
+        case Language::fr:
+            return "fr";
+        case Language::jp:
+            return "jp";
+        case Language::ko:
+            return "ko";
+        case Language::tr:
+            return "tr";
     }
     return "en";
 }

@@ -9,9 +9,8 @@ namespace gamedata {
 // The seven languages; each names its folder res/cfg/localization/<code>/.
 enum class Language { de, en, es, fr, jp, ko, tr };
 
-inline constexpr std::array<Language, 7> kLanguages{Language::de, Language::en, Language::es,
-                                                   Language::fr, Language::jp, Language::ko,
-                                                   Language::tr};
+inline constexpr std::array<Language, 7> kLanguages{Language::de, Language::en, Language::es, Language::fr,
+                                                    Language::jp, Language::ko, Language::tr};
 
 std::string_view to_string(Language language) noexcept;
 

@@ -73,14 +73,20 @@ std::optional<Settings> Settings::parse(std::string_view text, DiagnosticSink& s
                         "setting `" + std::string(name) + "`: expected " + std::string(kind));
         };
         if (name == "ServerIndex") {
-            if (const auto* v = std::get_if<std::int32_t>(&*value)) settings.server_index_ = *v;
-            else wrong_kind("a whole number");
+            if (const auto* v = std::get_if<std::int32_t>(&*value))
+                settings.server_index_ = *v;
+            else
+                wrong_kind("a whole number");
         } else if (name == "DEBUG_FPS") {
-            if (const auto* v = std::get_if<bool>(&*value)) settings.debug_fps_ = *v;
-            else wrong_kind("`true` or `false`");
+            if (const auto* v = std::get_if<bool>(&*value))
+                settings.debug_fps_ = *v;
+            else
+                wrong_kind("`true` or `false`");
         } else if (name == "ZEM_CHANNEL") {
-            if (auto* v = std::get_if<std::string>(&*value)) settings.zem_channel_ = std::move(*v);
-            else wrong_kind("a string in double quotes");
+            if (auto* v = std::get_if<std::string>(&*value))
+                settings.zem_channel_ = std::move(*v);
+            else
+                wrong_kind("a string in double quotes");
         }
         // Other names are settings of a newer client; they are not handed out.
     }

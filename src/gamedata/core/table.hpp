@@ -122,8 +122,7 @@ std::int64_t as_key(T v) {
     return static_cast<std::int64_t>(v);
 }
 inline std::int64_t pack(std::int64_t a, std::int64_t b) {
-    return static_cast<std::int64_t>((static_cast<std::uint64_t>(a) << 32) ^
-                                     static_cast<std::uint32_t>(b));
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(a) << 32) ^ static_cast<std::uint32_t>(b));
 }
 
 template <auto A, class Row>
@@ -234,12 +233,32 @@ public:
         reference operator*() const { return base_[*at_]; }
         pointer operator->() const { return base_ + *at_; }
         reference operator[](difference_type n) const { return base_[at_[n]]; }
-        iterator& operator++() { ++at_; return *this; }
-        iterator operator++(int) { auto old = *this; ++at_; return old; }
-        iterator& operator--() { --at_; return *this; }
-        iterator operator--(int) { auto old = *this; --at_; return old; }
-        iterator& operator+=(difference_type n) { at_ += n; return *this; }
-        iterator& operator-=(difference_type n) { at_ -= n; return *this; }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int) {
+            auto old = *this;
+            ++at_;
+            return old;
+        }
+        iterator& operator--() {
+            --at_;
+            return *this;
+        }
+        iterator operator--(int) {
+            auto old = *this;
+            --at_;
+            return old;
+        }
+        iterator& operator+=(difference_type n) {
+            at_ += n;
+            return *this;
+        }
+        iterator& operator-=(difference_type n) {
+            at_ -= n;
+            return *this;
+        }
         friend iterator operator+(iterator it, difference_type n) { return it += n; }
         friend iterator operator+(difference_type n, iterator it) { return it += n; }
         friend iterator operator-(iterator it, difference_type n) { return it -= n; }
@@ -330,7 +349,9 @@ private:
 };
 
 template <class Row>
-concept HasTextTable = requires { std::string_view(TableSpec<Row>::text_table); };
+concept HasTextTable = requires {
+    std::string_view(TableSpec<Row>::text_table);
+};
 
 // A loaded configuration table of typed rows.
 template <class Row>
@@ -358,8 +379,7 @@ public:
 
     // The row of the table's row id (its first declared key).
     [[nodiscard]] const Row* find(std::int64_t id) const noexcept
-        requires(!detail::key_traits<typename detail::first_key<Keys>::type>::string_key)
-    {
+        requires(!detail::key_traits<typename detail::first_key<Keys>::type>::string_key) {
         using K = typename detail::first_key<Keys>::type;
         static_assert(detail::key_traits<K>::kind != detail::KeyKind::group,
                       "the first declared key is the row id and must be unique");
@@ -367,13 +387,10 @@ public:
     }
     // The same, for a row id held as an enumeration (a building id, a soldier id).
     template <class Id>
-        requires std::is_enum_v<Id>
-    [[nodiscard]] const Row* find(Id id) const noexcept {
-        return find(static_cast<std::int64_t>(id));
-    }
+    requires std::is_enum_v<Id>
+    [[nodiscard]] const Row* find(Id id) const noexcept { return find(static_cast<std::int64_t>(id)); }
     [[nodiscard]] const Row* find(std::string_view id) const noexcept
-        requires(detail::key_traits<typename detail::first_key<Keys>::type>::string_key)
-    {
+        requires(detail::key_traits<typename detail::first_key<Keys>::type>::string_key) {
         using K = typename detail::first_key<Keys>::type;
         return at(find_string<K>(id));
     }
@@ -381,11 +398,10 @@ public:
     // The row with the given values of a declared unique key:
     // `find<&Level::bid, &Level::level>(20, 12)`.
     template <auto... Parts, class... Values>
-        requires(sizeof...(Parts) > 0)
-    [[nodiscard]] const Row* find(Values... values) const noexcept {
+    requires(sizeof...(Parts) > 0) [[nodiscard]] const Row* find(Values... values) const noexcept {
         static_assert(sizeof...(Parts) == sizeof...(Values), "one value per key part");
-        using K = std::conditional_t<detail::has_key<Unique<Parts...>, Keys>::value,
-                                     Unique<Parts...>, UniqueNonZero<Parts...>>;
+        using K = std::conditional_t<detail::has_key<Unique<Parts...>, Keys>::value, Unique<Parts...>,
+                                     UniqueNonZero<Parts...>>;
         static_assert(detail::has_key<K, Keys>::value, "no such unique key is declared");
         if constexpr (detail::key_traits<K>::string_key) {
             return at(find_string<K>(std::string_view(values...)));
@@ -429,8 +445,8 @@ public:
     [[nodiscard]] CellValue cell(std::size_t index, std::size_t column) const override {
         return columns_[head_columns_[column]].view(rows_[index]);
     }
-    [[nodiscard]] std::vector<std::size_t> find_rows(
-        std::size_t key, std::span<const std::string_view> values) const override;
+    [[nodiscard]] std::vector<std::size_t> find_rows(std::size_t key,
+                                                     std::span<const std::string_view> values) const override;
     [[nodiscard]] std::size_t memory_bytes() const noexcept override;
 
 private:
@@ -490,7 +506,8 @@ std::string key_text(const Row& row, const KeyInfo& key) {
             if (column.name != c) continue;
             const CellValue v = column.view(row);
             if (!out.empty()) out += ", ";
-            out += v.kind == CellValue::Kind::whole ? std::to_string(v.whole) : "'" + std::string(v.text) + "'";
+            out +=
+                v.kind == CellValue::Kind::whole ? std::to_string(v.whole) : "'" + std::string(v.text) + "'";
         }
     }
     return out;
@@ -541,8 +558,9 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<d
             if (first != detail::kNoRow) {
                 sink.report(places[i].line, 1,
                             "expected a unique " + detail::column_names<Row>(info) + "; row " +
-                                std::to_string(places[i].number) + " repeats " + detail::key_text(rows_[i], info) +
-                                " of row " + std::to_string(places[first].number) + " (line " +
+                                std::to_string(places[i].number) + " repeats " +
+                                detail::key_text(rows_[i], info) + " of row " +
+                                std::to_string(places[first].number) + " (line " +
                                 std::to_string(places[first].line) + ")");
             }
         }
@@ -570,8 +588,9 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
             }
         }
         if (column_of_head[h] == kNoColumn) {
-            sink.report(1, 1, "expected only the columns of " + std::string(kName) + "; `" +
-                                  std::string(names[h]) + "` is none of them");
+            sink.report(1, 1,
+                        "expected only the columns of " + std::string(kName) + "; `" + std::string(names[h]) +
+                            "` is none of them");
         }
     }
     for (std::size_t c = 0; c < columns_.size(); ++c) {
@@ -603,8 +622,9 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         if (status == detail::TableFileReader::Status::end) break;
         const std::uint32_t line = reader.row_line();
         if (number != 0 && number != next_number && number != shifted_number) {
-            sink.report(line, static_cast<std::uint32_t>(kName.size() + 2),
-                        "expected row number " + std::to_string(next_number) + ", found " + std::to_string(number));
+            sink.report(
+                line, static_cast<std::uint32_t>(kName.size() + 2),
+                "expected row number " + std::to_string(next_number) + ", found " + std::to_string(number));
             shifted_number = number + 1;
             ++next_number;
             continue;
@@ -637,22 +657,25 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
             seen_in_row[c] = expected;
             if (cell.text_key && !column.text_column) {
                 sink.report(cell.line, name_column,
-                            "expected `" + std::string(cell.column) + "` without the underscore: it is no text column");
+                            "expected `" + std::string(cell.column) +
+                                "` without the underscore: it is no text column");
                 continue;
             }
             if (cell.kind != column.kind) {
-                ctx.expected(cell, std::string(to_string(column.kind)) + ", found " + std::string(to_string(cell.kind)));
+                ctx.expected(cell, std::string(to_string(column.kind)) + ", found " +
+                                       std::string(to_string(cell.kind)));
                 continue;
             }
             column.parse(row, cell, ctx);
         }
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             if (seen_in_row[c] != expected && !columns_[c].may_be_absent) {
-                sink.report(line, 1, "expected a cell for `" + std::string(columns_[c].name) + "` in row " +
-                                         std::to_string(number));
+                sink.report(line, 1,
+                            "expected a cell for `" + std::string(columns_[c].name) + "` in row " +
+                                std::to_string(number));
             }
         }
-        if constexpr (requires(Row& r, const RowCheck& check) { Declaration::complete(r, check); }) {
+        if constexpr (requires(Row & r, const RowCheck& check) { Declaration::complete(r, check); }) {
             Declaration::complete(row, RowCheck(sink, line, cells));
         }
     }
@@ -704,7 +727,8 @@ std::vector<std::size_t> Table<Row>::find_rows(std::size_t key,
 
 template <class Row>
 std::size_t Table<Row>::memory_bytes() const noexcept {
-    std::size_t bytes = sizeof(*this) + buffer_.size() + arena_.bytes_reserved() + rows_.capacity() * sizeof(Row);
+    std::size_t bytes =
+        sizeof(*this) + buffer_.size() + arena_.bytes_reserved() + rows_.capacity() * sizeof(Row);
     std::apply([&](const auto&... slots) { ((bytes += slots.index.bytes()), ...); }, indexes_);
     return bytes;
 }

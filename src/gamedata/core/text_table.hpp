@@ -36,8 +36,7 @@ public:
     //   }
     // Inside the quotes `\n` is a line feed and `\` with one to three decimal
     // digits is one byte (at most 255). Returns null after reporting problems.
-    static std::unique_ptr<TextTable> parse(FileBuffer buffer, std::string_view name,
-                                            DiagnosticSink& sink);
+    static std::unique_ptr<TextTable> parse(FileBuffer buffer, std::string_view name, DiagnosticSink& sink);
 
     [[nodiscard]] std::string_view name() const noexcept { return name_; }
     // The text of `key`, byte for byte as stored; none when the table lacks it.
@@ -62,8 +61,7 @@ private:
 // one pass: a value that itself holds a placeholder is not filled again, and
 // a placeholder without a value stays as written.
 std::string fill_placeholders(std::string_view text, std::span<const std::string_view> values);
-inline std::string fill_placeholders(std::string_view text,
-                                     std::initializer_list<std::string_view> values) {
+inline std::string fill_placeholders(std::string_view text, std::initializer_list<std::string_view> values) {
     return fill_placeholders(text, std::span<const std::string_view>(values.begin(), values.size()));
 }
 

@@ -60,10 +60,12 @@ inline constexpr std::array<std::string_view, 35> kTextTableNames{
 
 // The 16 texts of the update screen, in their fixed order.
 inline constexpr std::array<std::string_view, 16> kUpdateTextIds{
-    "checkingTip",     "detectedNew",       "updateSize", "update",
-    "downloading",     "retry",             "readyToDown", "updateDateError",
-    "connectionFailed", "contact_us",       "contact_us_content", "goto_market_tip",
-    "goto",            "btn_cancel",        "connect_failure_tip", "reConnect"};
+    "checkingTip", "detectedNew",        "updateSize",
+    "update",      "downloading",        "retry",
+    "readyToDown", "updateDateError",    "connectionFailed",
+    "contact_us",  "contact_us_content", "goto_market_tip",
+    "goto",        "btn_cancel",         "connect_failure_tip",
+    "reConnect"};
 
 // The text tables of the language in force.
 class Texts {
