@@ -117,6 +117,8 @@ LoadResult GameData::load(const LoadOptions& options) {
     return result;
 }
 
+GameData::~GameData() = default;
+
 const TableBase* GameData::table(std::string_view name) const noexcept {
     for (const TableBase* t : all_) {
         if (t->name() == name) return t;

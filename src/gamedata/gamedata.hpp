@@ -65,7 +65,10 @@ class GameData {
 public:
     // Reads the settings, the text tables of the language and every
     // configuration table. Opens files read-only and never writes.
-    static LoadResult load(const LoadOptions& options);
+    [[nodiscard]] static LoadResult load(const LoadOptions& options);
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
 
     template <class Row>
     [[nodiscard]] const Table<Row>& table() const noexcept {

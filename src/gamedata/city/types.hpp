@@ -14,20 +14,6 @@
 
 namespace gamedata {
 
-// A whole-number cell read into an id or code enumeration. The value is kept
-// as written; whether it names anything is for the lookups to say.
-template <class E>
-struct EnumCellTraits {
-    static constexpr CellKind kind = CellKind::whole;
-    static bool parse(const RawCell& cell, E& out, const CellContext& ctx) {
-        std::int32_t value = 0;
-        if (!parse_whole(cell, value, ctx)) return false;
-        out = static_cast<E>(value);
-        return true;
-    }
-    static CellValue view(E v) { return {CellValue::Kind::whole, static_cast<std::int64_t>(v), 0.0, {}}; }
-};
-
 // The four resources of a city. Not the order of the cost columns.
 enum class ResourceCode : std::int32_t { none = 0, food = 1, wood = 2, stone = 3, iron = 4 };
 

@@ -177,6 +177,20 @@ struct CellTraits<std::optional<T>> {
     static CellValue view(const std::optional<T>& v) { return v ? CellTraits<T>::view(*v) : CellValue{}; }
 };
 
+// A whole-number cell read into an id or code enumeration. The value is kept
+// as written; whether it names anything is for the lookups to say.
+template <class E>
+struct EnumCellTraits {
+    static constexpr CellKind kind = CellKind::whole;
+    static bool parse(const RawCell& cell, E& out, const CellContext& ctx) {
+        std::int32_t value = 0;
+        if (!parse_whole(cell, value, ctx)) return false;
+        out = static_cast<E>(value);
+        return true;
+    }
+    static CellValue view(E v) { return {CellValue::Kind::whole, static_cast<std::int64_t>(v), 0.0, {}}; }
+};
+
 template <class T>
 concept TextColumnType = requires {
     CellTraits<T>::text_column;

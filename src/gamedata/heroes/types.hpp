@@ -14,7 +14,6 @@
 #include <span>
 #include <string_view>
 
-#include "gamedata/city/types.hpp"
 #include "gamedata/core/cells.hpp"
 #include "gamedata/core/table.hpp"
 

@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/city/types.hpp"
 #include "gamedata/core/arena.hpp"
 #include "gamedata/core/cells.hpp"
 #include "gamedata/core/table.hpp"

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string_view>
 
-#include "gamedata/city/types.hpp"
 #include "gamedata/core/cells.hpp"
 #include "gamedata/progression/jump.hpp"
 #include "gamedata/progression/rewards.hpp"
