@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "gamedata/city/upgrade.hpp"
@@ -372,6 +374,47 @@ TEST(ShippedBuildingUpgrade, GathersWhatOneUpgradeReads) {
     EXPECT_FALSE(building_upgrade(shipped(), BuildingId::wall, 13));
     EXPECT_FALSE(building_upgrade(shipped(), BuildingId::farm, 16));  // prerequisites only
     EXPECT_FALSE(building_upgrade(shipped(), bid_of(21), 1));
+}
+
+// The limits of the level reached, each from its building's own table: a
+// lookup in the wrong table, or by the wrong level, finds another row.
+TEST(ShippedBuildingUpgrade, GathersTheLimitRowOfTheLevel) {
+    const auto limits_level = [](const BuildingLimitsRow& limits) {
+        return std::visit(
+            [](const auto& row) -> int {
+                if constexpr (std::is_same_v<std::decay_t<decltype(row)>, std::monostate>) {
+                    return -1;
+                } else {
+                    return row->level;
+                }
+            },
+            limits);
+    };
+    struct Case {
+        BuildingId bid;
+        std::int32_t level;
+        std::size_t alternative;  // index in BuildingLimitsRow
+    };
+    for (const Case& c : {Case{BuildingId::barracks, 5, 1}, Case{BuildingId::war_hall, 7, 2},
+                          Case{BuildingId::watchtower, 3, 3}, Case{BuildingId::market, 12, 4},
+                          Case{BuildingId::wall, 1, 5}, Case{BuildingId::wall, 12, 5}}) {
+        SCOPED_TRACE(number(c.bid) * 100 + c.level);
+        const auto up = building_upgrade(shipped(), c.bid, c.level);
+        ASSERT_TRUE(up);
+        EXPECT_EQ(up->limits.index(), c.alternative);
+        EXPECT_EQ(limits_level(up->limits), c.level);
+    }
+    const auto barracks = building_upgrade(shipped(), BuildingId::barracks, 5);
+    ASSERT_TRUE(barracks);
+    const BarrackLimit* const* row = std::get_if<const BarrackLimit*>(&barracks->limits);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(*row, shipped().table<BarrackLimit>().find(5));
+
+    for (BuildingId other : {BuildingId::farm, BuildingId::headquarter, BuildingId::tavern}) {
+        const auto up = building_upgrade(shipped(), other, 5);
+        ASSERT_TRUE(up);
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(up->limits));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,32 @@
 #include "gamedata/city/power.hpp"
 
 namespace gamedata {
+namespace {
+
+template <class Row>
+BuildingLimitsRow limits_row(const Table<Row>& table, std::int32_t level) {
+    if (const Row* row = table.find(level)) return row;
+    return std::monostate{};
+}
+
+BuildingLimitsRow building_limits(const GameData& data, BuildingId bid, std::int32_t level) {
+    switch (bid) {
+        case BuildingId::barracks:
+            return limits_row(data.table<BarrackLimit>(), level);
+        case BuildingId::war_hall:
+            return limits_row(data.table<GroundLimit>(), level);
+        case BuildingId::watchtower:
+            return limits_row(data.table<BalefireLimit>(), level);
+        case BuildingId::market:
+            return limits_row(data.table<MarketLimit>(), level);
+        case BuildingId::wall:
+            return limits_row(data.table<WallLimit>(), level);
+        default:
+            return std::monostate{};
+    }
+}
+
+}  // namespace
 
 std::optional<BuildingUpgrade> building_upgrade(const GameData& data, BuildingId bid, std::int32_t level) {
     const auto& levels = data.table<BuildingLevel>();
@@ -18,6 +44,7 @@ std::optional<BuildingUpgrade> building_upgrade(const GameData& data, BuildingId
         .prerequisites = building_prerequisites(data.table<BuildingCondition>(), bid, level),
         .function = data.table<BuildingLevelFunction>()
                         .find<&BuildingLevelFunction::bid, &BuildingLevelFunction::level>(bid, level),
+        .limits = building_limits(data, bid, level),
         .power_key = PowerKey::building(bid, level),
         .power = nullptr,
         .name = std::nullopt,

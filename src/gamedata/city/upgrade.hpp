@@ -5,22 +5,31 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "gamedata/city/buildings.hpp"
 #include "gamedata/city/power.hpp"
 #include "gamedata/city/types.hpp"
 #include "gamedata/gamedata.hpp"
+#include "gamedata/military/limits.hpp"
 
 namespace gamedata {
 
+// The row of one level in the limit table of the Barracks, War Hall,
+// Watchtower, Market or Wall; empty for the other buildings and for a level
+// that their limit table has no row for. A held pointer is never null.
+using BuildingLimitsRow = std::variant<std::monostate, const BarrackLimit*, const GroundLimit*,
+                                       const BalefireLimit*, const MarketLimit*, const WallLimit*>;
+
 // The upgrade of a building to `level`: the level row with its costs and
-// time, the level's prerequisites, its level parameters, the power it adds
-// and the texts of the building and the level in the language in force.
+// time, the level's prerequisites, its level parameters and limits, the power
+// it adds and the texts of the building and the level in the language in force.
 struct BuildingUpgrade {
     const Building* building = nullptr;               // null for an unknown building id
     const BuildingLevel* level = nullptr;             // never null
     RowRange<BuildingCondition> prerequisites;        // empty where there are none
     const BuildingLevelFunction* function = nullptr;  // null where the level has no parameters
+    BuildingLimitsRow limits;
     PowerKey power_key;
     const PowerValue* power = nullptr;  // null where the level has no power row
     std::optional<std::string_view> name;
