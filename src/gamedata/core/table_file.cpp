@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "gamedata/core/utf8.hpp"
+
 namespace gamedata::detail {
 namespace {
 
@@ -238,6 +240,9 @@ const char* TableFileReader::read_value(const char* p, const char* eol, RawCell&
         p = static_cast<const char*>(close);
         cell.kind = CellKind::string;
         cell.text = std::string_view(start, static_cast<std::size_t>(p - start));
+        const std::size_t bad = invalid_utf8_at(cell.text);
+        if (bad != std::string_view::npos)
+            return fail(start + bad, invalid_utf8_message(static_cast<unsigned char>(start[bad])));
         return p + 1;
     }
     if (*p == '-' || is_digit(*p)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gamedata/core/table_file.hpp"
+#include "gamedata/core/utf8.hpp"
 
 namespace gamedata {
 namespace {
@@ -90,16 +91,23 @@ public:
             pos_ = line_end;
             return bad("expected `\"` closing the text (unterminated text)");
         }
+        const std::uint32_t text_column = column();
         pos_ = find(pos_, quote, '\\');
+        // From the first escape on, the column of each decoded byte, so that
+        // a byte that is no UTF-8 is reported where it was written.
+        const auto first_escape = static_cast<std::size_t>(data_ + pos_ - text_start);
+        source_columns_.clear();
         char* out = data_ + pos_;
         while (pos_ < quote) {
             const char c = data_[pos_];
             if (c != '\\') {
+                source_columns_.push_back(column());
                 *out++ = c;
                 ++pos_;
                 continue;
             }
             const std::uint32_t escape_column = column();
+            source_columns_.push_back(escape_column);
             ++pos_;
             if (pos_ < quote && data_[pos_] == 'n') {
                 *out++ = '\n';
@@ -115,6 +123,12 @@ public:
                     skip_line();
                     return Line::bad;
                 }
+                if (value == 0) {
+                    sink_.report(line_, escape_column,
+                                 "expected a byte escape from \\1 to \\255: a text holds no NUL byte");
+                    skip_line();
+                    return Line::bad;
+                }
                 *out++ = static_cast<char>(value);
             } else {
                 sink_.report(line_, escape_column,
@@ -124,6 +138,16 @@ public:
             }
         }
         entry.text = std::string_view(text_start, static_cast<std::size_t>(out - text_start));
+        const std::size_t invalid = detail::invalid_utf8_at(entry.text);
+        if (invalid != std::string_view::npos) {
+            const std::uint32_t at = invalid < first_escape
+                                         ? text_column + static_cast<std::uint32_t>(invalid)
+                                         : source_columns_[invalid - first_escape];
+            sink_.report(line_, at,
+                         detail::invalid_utf8_message(static_cast<unsigned char>(entry.text[invalid])));
+            skip_line();
+            return Line::bad;
+        }
         ++pos_;  // closing quote
         if (!take(',')) return bad("expected `,` after the closing `\"`");
         skip_blanks();
@@ -186,6 +210,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t line_start_ = 0;
     std::uint32_t line_ = 1;
+    std::vector<std::uint32_t> source_columns_;
 };
 
 }  // namespace
