@@ -1,6 +1,7 @@
 #pragma once
 
-// What one building upgrade reads, gathered from the city tables.
+// What one building upgrade reads, gathered from the tables of the city and
+// of the military limits: a view of the loaded data set, above its domains.
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "gamedata/city/upgrade.hpp"
+#include "gamedata/views/building_upgrade.hpp"
 
 #include "gamedata/city/buildings.hpp"
 #include "gamedata/city/power.hpp"
