@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "gamedata/core/goods.hpp"
 #include "gamedata/gamedata.hpp"
 #include "support/counting_allocator.hpp"
 #include "support/floor.hpp"

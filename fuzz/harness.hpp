@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/all_tables.hpp"
 #include "gamedata/core/cells.hpp"
 #include "gamedata/core/diagnostic.hpp"
 #include "gamedata/core/file.hpp"
@@ -37,7 +38,6 @@
 #include "gamedata/heroes/types.hpp"
 #include "gamedata/progression/jump.hpp"
 #include "gamedata/progression/rewards.hpp"
-#include "gamedata/registry.hpp"
 
 namespace gamedata::fuzz {
 

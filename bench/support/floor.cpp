@@ -66,7 +66,7 @@ std::vector<std::filesystem::path> data_set_files(const std::filesystem::path& r
     const auto cfg = root / "cfg";
     const auto texts = cfg / "localization" / std::string(to_string(language));
     std::vector<std::filesystem::path> files{cfg / "cfg_config"};
-    for (const auto name : kTextTableNames) files.push_back(texts / std::string(name));
+    for (const auto name : text_table_names()) files.push_back(texts / std::string(name));
     for (const auto name : table_names()) files.push_back(cfg / std::string(name));
     return files;
 }

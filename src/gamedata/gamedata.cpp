@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "gamedata/all_tables.hpp"
 #include "gamedata/core/file.hpp"
 
 namespace gamedata {
@@ -15,7 +16,45 @@ struct names_of;
 template <class... Rows>
 struct names_of<TableList<Rows...>> {
     static constexpr std::array<std::string_view, sizeof...(Rows)> value{TableSpec<Rows>::name...};
+
+    // The general text tables, then the text table of each configuration
+    // table that declares one, in name order, each once.
+    static constexpr std::size_t kDeclaredTexts = (std::size_t{HasTextTable<Rows>} + ... + 0);
+    static constexpr auto declared_texts() {
+        std::array<std::string_view, kDeclaredTexts> names{};
+        std::size_t n = 0;
+        (
+            [&] {
+                if constexpr (HasTextTable<Rows>) names[n++] = TableSpec<Rows>::text_table;
+            }(),
+            ...);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static constexpr std::size_t kTexts = [] {
+        auto names = declared_texts();
+        return kGeneralTextTables.size() + static_cast<std::size_t>(std::unique(names.begin(), names.end()) -
+                                                                    names.begin());
+    }();
+    static constexpr std::array<std::string_view, kTexts> texts = [] {
+        std::array<std::string_view, kTexts> out{};
+        auto names = declared_texts();
+        const auto end = std::unique(names.begin(), names.end());
+        std::copy(names.begin(), end, std::copy(kGeneralTextTables.begin(), kGeneralTextTables.end(), out.begin()));
+        return out;
+    }();
 };
+
+// Calls `f.template operator()<Row>(position)` for every registered table.
+template <class F, class... Rows>
+void for_each_table_of(F&& f, TableList<Rows...>) {
+    std::size_t at = 0;
+    (f.template operator()<Rows>(at++), ...);
+}
+template <class F>
+void for_each_table(F&& f) {
+    for_each_table_of(f, AllTables{});
+}
 
 // Runs the jobs on up to `threads` threads; each job writes only its own slot.
 void run_jobs(std::vector<std::function<void()>>& jobs, unsigned threads) {
@@ -35,6 +74,10 @@ void run_jobs(std::vector<std::function<void()>>& jobs, unsigned threads) {
 
 std::span<const std::string_view> table_names() noexcept {
     return names_of<AllTables>::value;
+}
+
+std::span<const std::string_view> text_table_names() noexcept {
+    return names_of<AllTables>::texts;
 }
 
 LoadResult GameData::load(const LoadOptions& options) {
@@ -64,32 +107,25 @@ LoadResult GameData::load(const LoadOptions& options) {
         });
     }
     // Text tables of the language.
-    std::vector<std::unique_ptr<TextTable>> texts(kTextTableNames.size());
-    for (std::size_t i = 0; i < kTextTableNames.size(); ++i) {
-        const auto path = localization / std::string(kTextTableNames[i]);
+    const auto text_names = text_table_names();
+    std::vector<std::unique_ptr<TextTable>> texts(text_names.size());
+    for (std::size_t i = 0; i < text_names.size(); ++i) {
+        const auto path = localization / std::string(text_names[i]);
         DiagnosticSink& sink = sink_for(path);
-        jobs.emplace_back([path, &sink, &texts, i] {
+        jobs.emplace_back([path, &sink, &texts, name = text_names[i], i] {
             FileBuffer buffer;
-            if (read_file(path, buffer, sink))
-                texts[i] = TextTable::parse(std::move(buffer), kTextTableNames[i], sink);
+            if (read_file(path, buffer, sink)) texts[i] = TextTable::parse(std::move(buffer), name, sink);
         });
     }
     // Configuration tables.
-    std::apply(
-        [&](auto&... slots) {
-            (
-                [&](auto& slot) {
-                    using TableT = typename std::remove_cvref_t<decltype(slot)>::element_type;
-                    const auto path = cfg / std::string(TableT::kName);
-                    DiagnosticSink& sink = sink_for(path);
-                    jobs.emplace_back([path, &sink, &slot] {
-                        FileBuffer buffer;
-                        if (read_file(path, buffer, sink)) slot = TableT::parse(std::move(buffer), sink);
-                    });
-                }(slots),
-                ...);
-        },
-        data->tables_);
+    for_each_table([&]<class Row>(std::size_t at) {
+        const auto path = cfg / std::string(TableSpec<Row>::name);
+        DiagnosticSink& sink = sink_for(path);
+        jobs.emplace_back([path, &sink, &slot = data->tables_[at]] {
+            FileBuffer buffer;
+            if (read_file(path, buffer, sink)) slot = Table<Row>::parse(std::move(buffer), sink);
+        });
+    });
 
     run_jobs(jobs, options.threads);
 
@@ -98,20 +134,13 @@ LoadResult GameData::load(const LoadOptions& options) {
     if (!result.diagnostics.empty()) return result;
 
     data->settings_ = std::move(*settings);
-    for (auto& t : texts) data->texts_.add(std::move(t));
-    std::apply(
-        [&](auto&... slots) {
-            (
-                [&](auto& slot) {
-                    using Row = std::remove_cvref_t<decltype(slot->rows()[0])>;
-                    if constexpr (HasTextTable<Row>) {
-                        slot->link_texts(data->texts_.table(TableSpec<Row>::text_table));
-                    }
-                    data->all_.push_back(slot.get());
-                }(slots),
-                ...);
-        },
-        data->tables_);
+    data->texts_.adopt(std::move(texts));
+    for_each_table([&]<class Row>(std::size_t at) {
+                if constexpr (HasTextTable<Row>) {
+            data->tables_[at]->link_texts(data->texts_.table(TableSpec<Row>::text_table));
+        }
+        data->all_[at] = data->tables_[at].get();
+    });
     result.data = std::move(data);
     result.duration = std::chrono::steady_clock::now() - started;
     return result;
@@ -127,7 +156,7 @@ const TableBase* GameData::table(std::string_view name) const noexcept {
 }
 
 std::size_t GameData::memory_bytes() const noexcept {
-    std::size_t bytes = sizeof(*this) + texts_.memory_bytes() + all_.capacity() * sizeof(void*);
+    std::size_t bytes = sizeof(*this) + texts_.memory_bytes();
     for (const TableBase* t : all_) bytes += t->memory_bytes();
     return bytes;
 }

@@ -16,13 +16,13 @@
 //   once without locks; no lookup allocates except one that returns a
 //   filled-in text.
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "gamedata/core/diagnostic.hpp"
@@ -52,15 +52,6 @@ struct LoadResult {
     [[nodiscard]] explicit operator bool() const noexcept { return data != nullptr; }
 };
 
-namespace detail {
-template <class List>
-struct table_tuple;
-template <class... Rows>
-struct table_tuple<TableList<Rows...>> {
-    using type = std::tuple<std::unique_ptr<Table<Rows>>...>;
-};
-}  // namespace detail
-
 class GameData {
 public:
     // Reads the settings, the text tables of the language and every
@@ -70,9 +61,12 @@ public:
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
+    // A registered table by its row type; the row's domain header must be
+    // included, such as `gamedata/core/goods.hpp` for `table<Goods>()`.
     template <class Row>
     [[nodiscard]] const Table<Row>& table() const noexcept {
-        return *std::get<std::unique_ptr<Table<Row>>>(tables_);
+        static_assert(kRegisteredTable<Row>, "not a registered table: see registry.hpp");
+        return static_cast<const Table<Row>&>(*all_[kTablePosition<Row>]);
     }
     // A table by its name, for generic readers; null for an unknown name.
     [[nodiscard]] const TableBase* table(std::string_view name) const noexcept;
@@ -88,13 +82,17 @@ public:
 private:
     explicit GameData(Language language) : texts_(language) {}
 
-    typename detail::table_tuple<AllTables>::type tables_;
-    std::vector<const TableBase*> all_;
+    // In registry order; each one the Table<Row> of its position.
+    std::array<std::unique_ptr<TableBase>, AllTables::size> tables_;
+    std::array<const TableBase*, AllTables::size> all_{};
     Texts texts_;
     Settings settings_;
 };
 
 // The names of all configuration tables, in registry order.
 std::span<const std::string_view> table_names() noexcept;
+// The text tables of every language folder: the general ones, then the text
+// table of each configuration table that declares one, in name order.
+std::span<const std::string_view> text_table_names() noexcept;
 
 }  // namespace gamedata

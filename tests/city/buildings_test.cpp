@@ -12,7 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "gamedata/city/upgrade.hpp"
+#include "gamedata/city/types.hpp"
+#include "gamedata/core/goods.hpp"
+#include "gamedata/military/limits.hpp"
+#include "gamedata/views/building_upgrade.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

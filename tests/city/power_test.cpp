@@ -9,6 +9,7 @@
 
 #include "gamedata/city/buildings.hpp"
 #include "gamedata/city/research.hpp"
+#include "gamedata/city/types.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "gamedata/city/buildings.hpp"
+#include "gamedata/city/types.hpp"
+#include "gamedata/heroes/equipment.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

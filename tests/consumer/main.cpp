@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "gamedata/core/goods.hpp"
 #include "gamedata/gamedata.hpp"
 
 int main(int argc, char** argv) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "gamedata/core/goods.hpp"
 #include "gamedata/gamedata.hpp"
 #include "support/shipped.hpp"
 
@@ -38,10 +40,20 @@ TEST(ShippedSettings, ThreeSettingsWithTheirKinds) {
 
 TEST(ShippedTexts, EveryFolderHoldsTheSameTablesAndKeysInTheSameOrder) {
     const GameData& en = shipped(Language::en);
-    ASSERT_EQ(en.texts().tables().size(), kTextTableNames.size());
+    ASSERT_EQ(text_table_names().size(), 35u);
+    ASSERT_EQ(en.texts().tables().size(), text_table_names().size());
     for (const Language language : kLanguages) {
         const Texts& texts = shipped(language).texts();
-        for (const auto name : kTextTableNames) {
+        // A file that no table declares would never be read.
+        const std::filesystem::path folder = std::filesystem::path(GAMEDATA_RES_DIR) / "cfg" /
+                                             "localization" / std::string(to_string(language));
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            const std::string name = file.path().filename().string();
+            EXPECT_NE(std::find(text_table_names().begin(), text_table_names().end(), name),
+                      text_table_names().end())
+                << name << " in " << to_string(language);
+        }
+        for (const auto name : text_table_names()) {
             const TextTable* table = texts.table(name);
             ASSERT_NE(table, nullptr) << name;
             EXPECT_EQ(keys_of(*table), keys_of(*en.texts().table(name)))

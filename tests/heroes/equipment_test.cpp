@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "gamedata/heroes/heroes.hpp"
+#include "gamedata/heroes/types.hpp"
 #include "gamedata/military/monsters.hpp"
+#include "gamedata/military/types.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/heroes/types.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/heroes/types.hpp"
 #include "support/parse.hpp"
 #include "support/shipped.hpp"
 

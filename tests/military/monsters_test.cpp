@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "gamedata/core/goods.hpp"
+#include "gamedata/heroes/gems_mounts.hpp"
+#include "gamedata/military/types.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamedata/military/force_warnings.hpp"
+#include "gamedata/military/types.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

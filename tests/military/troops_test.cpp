@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "gamedata/city/research.hpp"
+#include "gamedata/city/types.hpp"
+#include "gamedata/military/types.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

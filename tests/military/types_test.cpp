@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/city/types.hpp"
 #include "gamedata/military/monsters.hpp"
 #include "gamedata/military/world.hpp"
+#include "gamedata/progression/daily.hpp"
 #include "support/parse.hpp"
 
 namespace gamedata {

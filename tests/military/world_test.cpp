@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/city/types.hpp"
+#include "gamedata/military/types.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/city/types.hpp"
+#include "gamedata/heroes/types.hpp"
+#include "gamedata/military/types.hpp"
 #include "gamedata/progression/daily.hpp"
 #include "gamedata/progression/events.hpp"
+#include "gamedata/progression/jump.hpp"
 #include "gamedata/progression/quests.hpp"
 #include "gamedata/progression/ranks.hpp"
 #include "gamedata/progression/rewards.hpp"
+#include "gamedata/progression/types.hpp"
 #include "support/parse.hpp"
 
 namespace gamedata {

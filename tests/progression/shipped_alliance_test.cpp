@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/city/research.hpp"
+#include "gamedata/core/goods.hpp"
+#include "gamedata/military/types.hpp"
 #include "gamedata/progression/alliance.hpp"
 #include "gamedata/progression/guidance.hpp"
+#include "gamedata/progression/jump.hpp"
+#include "gamedata/progression/rewards.hpp"
+#include "gamedata/progression/types.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

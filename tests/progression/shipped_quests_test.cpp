@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/city/research.hpp"
+#include "gamedata/city/types.hpp"
+#include "gamedata/military/types.hpp"
 #include "gamedata/progression/daily.hpp"
 #include "gamedata/progression/quests.hpp"
+#include "gamedata/progression/ranks.hpp"
+#include "gamedata/progression/rewards.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {

@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/city/types.hpp"
+#include "gamedata/core/goods.hpp"
 #include "gamedata/heroes/equipment.hpp"
+#include "gamedata/heroes/types.hpp"
 #include "gamedata/progression/alliance.hpp"
 #include "gamedata/progression/daily.hpp"
 #include "gamedata/progression/events.hpp"
 #include "gamedata/progression/quests.hpp"
 #include "gamedata/progression/ranks.hpp"
+#include "gamedata/progression/rewards.hpp"
 #include "gamedata/progression/targets.hpp"
+#include "gamedata/progression/types.hpp"
 #include "gamedata/progression/wishes.hpp"
 #include "support/shipped.hpp"
 

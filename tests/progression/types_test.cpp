@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "gamedata/city/types.hpp"
+#include "gamedata/heroes/types.hpp"
 #include "gamedata/progression/guidance.hpp"
 #include "gamedata/progression/quests.hpp"
 #include "gamedata/progression/wishes.hpp"

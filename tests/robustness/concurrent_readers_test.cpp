@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "gamedata/core/goods.hpp"
 #include "gamedata/gamedata.hpp"
 
 namespace gamedata {

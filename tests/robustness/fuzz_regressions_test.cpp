@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "../../fuzz/harness.hpp"
+#include "gamedata/heroes/types.hpp"
+#include "gamedata/progression/jump.hpp"
+#include "gamedata/progression/rewards.hpp"
 #include "robustness/scratch.hpp"
 
 namespace gamedata {

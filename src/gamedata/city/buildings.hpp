@@ -183,4 +183,11 @@ struct TableSpec<MarketLimit> {
 };
 using MarketLimitTable = Table<MarketLimit>;
 
+// Parsed and indexed in city/tables.cpp.
+extern template class Table<Building>;
+extern template class Table<BuildingLevel>;
+extern template class Table<BuildingCondition>;
+extern template class Table<BuildingLevelFunction>;
+extern template class Table<MarketLimit>;
+
 }  // namespace gamedata

@@ -55,4 +55,7 @@ inline RowRange<PowerValue> power_levels(const PowerTable& table, PowerKind kind
     return table.group<&PowerValue::tid, &PowerValue::bid>(kind, id);
 }
 
+// Parsed and indexed in city/tables.cpp.
+extern template class Table<PowerValue>;
+
 }  // namespace gamedata

@@ -120,4 +120,9 @@ inline RowRange<TechnologyCondition> technology_prerequisites(const TechnologyCo
     return table.group<&TechnologyCondition::tid, &TechnologyCondition::level>(tid, level);
 }
 
+// Parsed and indexed in city/tables.cpp.
+extern template class Table<Technology>;
+extern template class Table<TechnologyLevel>;
+extern template class Table<TechnologyCondition>;
+
 }  // namespace gamedata

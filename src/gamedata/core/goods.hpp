@@ -109,4 +109,7 @@ inline RowRange<Goods> goods_of_family(const GoodsTable& table, GoodsFamily fami
     return table.group<&goods_family_of>(static_cast<std::int32_t>(family));
 }
 
+// Parsed and indexed in core/tables.cpp.
+extern template class Table<Goods>;
+
 }  // namespace gamedata

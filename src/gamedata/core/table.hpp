@@ -379,10 +379,9 @@ public:
 
     // The row of the table's row id (its first declared key).
     [[nodiscard]] const Row* find(std::int64_t id) const noexcept
-        requires(!detail::key_traits<typename detail::first_key<Keys>::type>::string_key) {
+        requires(!detail::key_traits<typename detail::first_key<Keys>::type>::string_key &&
+                 detail::key_traits<typename detail::first_key<Keys>::type>::kind != detail::KeyKind::group) {
         using K = typename detail::first_key<Keys>::type;
-        static_assert(detail::key_traits<K>::kind != detail::KeyKind::group,
-                      "the first declared key is the row id and must be unique");
         return at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(id));
     }
     // The same, for a row id held as an enumeration (a building id, a soldier id).

@@ -2,14 +2,16 @@
 
 namespace gamedata {
 
-void Texts::add(std::unique_ptr<TextTable> table) {
-    if (by_name_.size() == 0) by_name_.reserve(kTextTableNames.size());
-    const auto index = static_cast<std::uint32_t>(tables_.size());
-    if (by_name_.insert(table->name(), index, name_of()) != detail::kNoRow) return;
-    if (table->name() == kUiTextTable) ui_ = table.get();
-    if (table->name() == kErrorTextTable) errors_ = table.get();
-    if (table->name() == kUpdateTextTable) update_ = table.get();
-    tables_.push_back(std::move(table));
+void Texts::adopt(std::vector<std::unique_ptr<TextTable>> tables) {
+    by_name_.reserve(tables.size());
+    for (auto& table : tables) {
+        const auto index = static_cast<std::uint32_t>(tables_.size());
+        if (by_name_.insert(table->name(), index, name_of()) != detail::kNoRow) continue;
+        if (table->name() == kUiTextTable) ui_ = table.get();
+        if (table->name() == kErrorTextTable) errors_ = table.get();
+        if (table->name() == kUpdateTextTable) update_ = table.get();
+        tables_.push_back(std::move(table));
+    }
 }
 
 const TextTable* Texts::table(std::string_view name) const noexcept {

@@ -18,45 +18,10 @@ inline constexpr std::string_view kErrorTextTable = "SysErrCodeLocalizationConfi
 inline constexpr std::string_view kUiTextTable = "UILocalizationConfig";
 inline constexpr std::string_view kUpdateTextTable = "UILocalizationConfig_update";
 
-// The 35 text tables of every language folder: the three general tables,
-// then one per configuration table whose texts it holds.
-inline constexpr std::array<std::string_view, 35> kTextTableNames{
-    kErrorTextTable,
-    kUiTextTable,
-    kUpdateTextTable,
-    "cfg_armor_kv",
-    "cfg_armor_stuff_group_kv",
-    "cfg_armor_stuff_kv",
-    "cfg_armor_suit_info_kv",
-    "cfg_building_kv",
-    "cfg_building_level_kv",
-    "cfg_daily_kv",
-    "cfg_defence_kv",
-    "cfg_facebook_share_kv",
-    "cfg_gem_kv",
-    "cfg_goods_kv",
-    "cfg_guide_kv",
-    "cfg_help_kv",
-    "cfg_horse_stuff_kv",
-    "cfg_monster_battle_drop_show_kv",
-    "cfg_monster_kv",
-    "cfg_nobility_kv",
-    "cfg_reward_hero_kv",
-    "cfg_sign_special_reward_kv",
-    "cfg_soldier_kv",
-    "cfg_task_group_kv",
-    "cfg_task_kv",
-    "cfg_technic_kv",
-    "cfg_time_task_kv",
-    "cfg_toast_config_kv",
-    "cfg_trick_kv",
-    "cfg_union_shop_kv",
-    "cfg_union_target_kv",
-    "cfg_union_technic_kv",
-    "cfg_union_technic_stage_kv",
-    "cfg_world_resource_kv",
-    "cfg_world_treasure_info_kv",
-};
+// The text tables that every language folder holds besides those of the
+// configuration tables (see `text_table_names()`).
+inline constexpr std::array<std::string_view, 3> kGeneralTextTables{kErrorTextTable, kUiTextTable,
+                                                                    kUpdateTextTable};
 
 // The 16 texts of the update screen, in their fixed order.
 inline constexpr std::array<std::string_view, 16> kUpdateTextIds{
@@ -72,8 +37,9 @@ class Texts {
 public:
     explicit Texts(Language language) : language_(language) {}
 
-    // Takes the table; its name must be one of kTextTableNames.
-    void add(std::unique_ptr<TextTable> table);
+    // Takes the text tables of the language, once; of two tables of one
+    // name the first is kept.
+    void adopt(std::vector<std::unique_ptr<TextTable>> tables);
 
     [[nodiscard]] Language language() const noexcept { return language_; }
     [[nodiscard]] const TextTable* table(std::string_view name) const noexcept;

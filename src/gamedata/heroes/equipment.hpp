@@ -368,4 +368,15 @@ inline RowRange<PackArmorStuff> pack_contents(const PackArmorStuffTable& table, 
     return table.group<&PackArmorStuff::gid>(gid);
 }
 
+// Parsed and indexed in heroes/tables.cpp.
+extern template class Table<Armor>;
+extern template class Table<ArmorStuff>;
+extern template class Table<ArmorStuffGroup>;
+extern template class Table<ArmorStuffMake>;
+extern template class Table<ArmorStuffUpgrade>;
+extern template class Table<ArmorSynth>;
+extern template class Table<ArmorSuit>;
+extern template class Table<ArmorSuitInfo>;
+extern template class Table<PackArmorStuff>;
+
 }  // namespace gamedata

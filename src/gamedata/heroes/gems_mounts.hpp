@@ -203,4 +203,11 @@ inline const HorseUpgradeAddon* mount_addon(const HorseUpgradeAddonTable& table,
     return table.find(to_int(quality));
 }
 
+// Parsed and indexed in heroes/tables.cpp.
+extern template class Table<Gem>;
+extern template class Table<GemUpgrade>;
+extern template class Table<HorseStuff>;
+extern template class Table<HorseUpgrade>;
+extern template class Table<HorseUpgradeAddon>;
+
 }  // namespace gamedata

@@ -242,4 +242,12 @@ inline constexpr HeroAttributes hero_attributes(const MonsterAttributes& monster
               {monster.command_base, monster.command_add}}}};
 }
 
+// Parsed and indexed in heroes/tables.cpp.
+extern template class Table<HeroLevel>;
+extern template class Table<HeroSkillInfo>;
+extern template class Table<HeroSkill>;
+extern template class Table<SkillBookLevel>;
+extern template class Table<SkillCardLevel>;
+extern template class Table<RewardHero>;
+
 }  // namespace gamedata

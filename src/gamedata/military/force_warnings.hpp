@@ -91,4 +91,8 @@ inline std::optional<std::int32_t> wild_force_figure(const WildForceWarningTable
     return row ? std::optional<std::int32_t>(row->force) : std::nullopt;
 }
 
+// Parsed and indexed in military/tables.cpp.
+extern template class Table<CityForceWarning>;
+extern template class Table<WildForceWarning>;
+
 }  // namespace gamedata

@@ -129,4 +129,10 @@ const Row* limits_at(const Table<Row>& table, std::int32_t level) noexcept {
     return table.find(level);
 }
 
+// Parsed and indexed in military/tables.cpp.
+extern template class Table<BarrackLimit>;
+extern template class Table<GroundLimit>;
+extern template class Table<BalefireLimit>;
+extern template class Table<WallLimit>;
+
 }  // namespace gamedata

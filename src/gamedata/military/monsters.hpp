@@ -128,4 +128,9 @@ inline RowRange<MonsterDropShow> monster_drops(const MonsterDropShowTable& table
     return table.group<&MonsterDropShow::level>(level);
 }
 
+// Parsed and indexed in military/tables.cpp.
+extern template class Table<Monster>;
+extern template class Table<MonsterAttributes>;
+extern template class Table<MonsterDropShow>;
+
 }  // namespace gamedata

@@ -58,4 +58,7 @@ inline RowRange<Stratagem> stratagems_of(const StratagemTable& table, StratagemU
     return table.group<&Stratagem::use_type>(use);
 }
 
+// Parsed and indexed in military/tables.cpp.
+extern template class Table<Stratagem>;
+
 }  // namespace gamedata

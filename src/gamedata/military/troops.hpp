@@ -213,4 +213,10 @@ inline const DefenceCondition* defence_prerequisite(const DefenceConditionTable&
     return table.find(static_cast<std::int32_t>(did));
 }
 
+// Parsed and indexed in military/tables.cpp.
+extern template class Table<Soldier>;
+extern template class Table<SoldierCondition>;
+extern template class Table<Defence>;
+extern template class Table<DefenceCondition>;
+
 }  // namespace gamedata

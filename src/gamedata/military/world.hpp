@@ -133,4 +133,10 @@ inline const Province* find_province(const ProvinceTable& table, ProvinceId prov
     return table.find(static_cast<std::int32_t>(province));
 }
 
+// Parsed and indexed in military/tables.cpp.
+extern template class Table<WorldTile>;
+extern template class Table<Terrain>;
+extern template class Table<TreasureInfo>;
+extern template class Table<Province>;
+
 }  // namespace gamedata

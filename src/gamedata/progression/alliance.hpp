@@ -272,4 +272,14 @@ struct TableSpec<AllianceTechnologyTier> {
 };
 using AllianceTechnologyTierTable = Table<AllianceTechnologyTier>;
 
+// Parsed and indexed in progression/tables.cpp.
+extern template class Table<AllianceFlag>;
+extern template class Table<AllianceShopItem>;
+extern template class Table<AllianceTarget>;
+extern template class Table<AllianceCityPoint>;
+extern template class Table<AllianceTargetStage>;
+extern template class Table<AllianceTechnology>;
+extern template class Table<AllianceTechnologyLevel>;
+extern template class Table<AllianceTechnologyTier>;
+
 }  // namespace gamedata

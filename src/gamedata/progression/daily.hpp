@@ -125,4 +125,8 @@ struct TableSpec<ActivityChest> {
 };
 using ActivityChestTable = Table<ActivityChest>;
 
+// Parsed and indexed in progression/tables.cpp.
+extern template class Table<DailyTask>;
+extern template class Table<ActivityChest>;
+
 }  // namespace gamedata

@@ -188,4 +188,10 @@ struct TableSpec<ShareEvent> {
 };
 using ShareEventTable = Table<ShareEvent>;
 
+// Parsed and indexed in progression/tables.cpp.
+extern template class Table<SignInDay>;
+extern template class Table<SpecialDateReward>;
+extern template class Table<OnlineReward>;
+extern template class Table<ShareEvent>;
+
 }  // namespace gamedata

@@ -186,4 +186,10 @@ inline const AnimatedFace* find_face(const AnimatedFaceTable& table, std::int32_
     return table.find<&AnimatedFace::face>(face);
 }
 
+// Parsed and indexed in progression/tables.cpp.
+extern template class Table<GuideStep>;
+extern template class Table<HelpEntry>;
+extern template class Table<AdvisorTip>;
+extern template class Table<AnimatedFace>;
+
 }  // namespace gamedata

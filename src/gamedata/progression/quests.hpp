@@ -143,4 +143,10 @@ inline RowRange<QuestReward> quest_rewards(const QuestRewardTable& table, std::i
     return table.group<&QuestReward::tid>(tid);
 }
 
+// Parsed and indexed in progression/tables.cpp.
+extern template class Table<Quest>;
+extern template class Table<QuestGroup>;
+extern template class Table<QuestGoal>;
+extern template class Table<QuestReward>;
+
 }  // namespace gamedata

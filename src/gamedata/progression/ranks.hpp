@@ -130,4 +130,10 @@ inline const VipPrivilege* vip_privilege(const VipPrivilegeTable& table, std::in
     return table.find<&VipPrivilege::level, &VipPrivilege::type>(level, type);
 }
 
+// Parsed and indexed in progression/tables.cpp.
+extern template class Table<Nobility>;
+extern template class Table<NobilityReward>;
+extern template class Table<VipLevel>;
+extern template class Table<VipPrivilege>;
+
 }  // namespace gamedata

@@ -88,4 +88,8 @@ struct TableSpec<TargetGroupReward> {
 };
 using TargetGroupRewardTable = Table<TargetGroupReward>;
 
+// Parsed and indexed in progression/tables.cpp.
+extern template class Table<Target>;
+extern template class Table<TargetGroupReward>;
+
 }  // namespace gamedata

@@ -70,4 +70,8 @@ inline RowRange<WishReward> wish_rewards(const WishRewardTable& table, std::int3
     return table.group<&WishReward::tid>(tid);
 }
 
+// Parsed and indexed in progression/tables.cpp.
+extern template class Table<Wish>;
+extern template class Table<WishReward>;
+
 }  // namespace gamedata
