@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "gamedata/heroes/equipment.hpp"
 #include "gamedata/heroes/gems_mounts.hpp"
 #include "gamedata/heroes/heroes.hpp"
+#include "gamedata/progression/alliance.hpp"
+#include "gamedata/progression/ranks.hpp"
 #include "support/parse.hpp"
 
 namespace gamedata {
@@ -122,14 +126,25 @@ constexpr std::string_view kGemHead =
 
 std::string gem_row(int n, std::string_view id, std::string_view attribute) {
     return "cfg_gem[" + std::to_string(n) + "]={id=" + std::string(id) +
-           ",type=1,quality=1,level=" + std::string(id.substr(id.size() - 1)) + ",name='',attribute='" +
+           ",type=" + std::string(id.substr(0, 1)) +
+           ",quality=1,level=" + std::string(id.substr(id.size() - 1)) + ",name='',attribute='" +
            std::string(attribute) + "',}\n";
 }
 
+// Attribute lists are read through the set tiers, whose lists hold several
+// pairs.
+constexpr std::string_view kSuitHead =
+    "-- head: trig_count | group | attribute | soldiers\n"
+    "cfg_armor_suit = {}\n";
+
+std::string suit_row(int n, std::string_view attribute) {
+    return "cfg_armor_suit[" + std::to_string(n) + "]={trig_count=" + std::to_string(n + 1) +
+           ",group=11,attribute='" + std::string(attribute) + "',soldiers='',}\n";
+}
+
 TEST(AttributeList, ReadAsPairsInTheOrderWritten) {
-    const auto parsed =
-        parse_table<Gem>(std::string(kGemHead) + gem_row(1, "1001", "1,1") +
-                         gem_row(2, "1002", "1,50,3,50,9,30,10,70") + gem_row(3, "1003", "7,2,1,-3"));
+    const auto parsed = parse_table<ArmorSuit>(std::string(kSuitHead) + suit_row(1, "1,1") +
+                                               suit_row(2, "1,50,3,50,9,30,10,70") + suit_row(3, "7,2,1,-3"));
     ASSERT_TRUE(parsed.table) << parsed.first();
     const AttributeList& mount = parsed.table->row(2)->attribute;
     ASSERT_EQ(mount.size(), 4u);
@@ -145,13 +160,17 @@ TEST(AttributeList, ReadAsPairsInTheOrderWritten) {
     const AttributeList& unsorted = parsed.table->row(3)->attribute;
     EXPECT_EQ(unsorted[0], (AttributePair{AttributeId::defense, 2}));
     EXPECT_EQ(unsorted[1], (AttributePair{AttributeId::leadership, -3}));
-    EXPECT_EQ(parsed.table->row(1)->value(), 1);
+    EXPECT_EQ(parsed.table->row(1)->attribute.size(), 1u);
+
+    const auto gems = parse_table<Gem>(std::string(kGemHead) + gem_row(1, "1001", "1,1"));
+    ASSERT_TRUE(gems.table) << gems.first();
+    EXPECT_EQ(gems.table->row(1)->value(), 1);
 }
 
 TEST(AttributeList, MalformedListsAreReported) {
     for (const std::string_view bad :
          {"", "1", "1,2,3", "8,5", "11,5", "0,0", "1,1,2,2,3,3,4,4,5,5", "1, 2", "1,x"}) {
-        const auto parsed = parse_table<Gem>(std::string(kGemHead) + gem_row(1, "1001", bad));
+        const auto parsed = parse_table<ArmorSuit>(std::string(kSuitHead) + suit_row(1, bad));
         EXPECT_FALSE(parsed.table) << bad;
         ASSERT_EQ(parsed.diagnostics.size(), 1u) << bad;
         EXPECT_NE(parsed.first().find("column `attribute`: expected an attribute list"), std::string::npos)
@@ -159,27 +178,239 @@ TEST(AttributeList, MalformedListsAreReported) {
     }
 }
 
+// A gem raises its own type by one amount: a further pair, or a pair of
+// another attribute, would be read as the gem's value or not at all.
+TEST(AttributeList, AGemHoldsOnePairOfItsType) {
+    for (const std::string_view bad : {"1,1,3,5", "2,1", "1,1,1,1"}) {
+        const auto parsed = parse_table<Gem>(std::string(kGemHead) + gem_row(1, "1001", bad));
+        EXPECT_FALSE(parsed.table) << bad;
+        ASSERT_EQ(parsed.diagnostics.size(), 1u) << bad;
+        EXPECT_NE(parsed.first().find("column `attribute`: expected one pair: the gem's type"),
+                  std::string::npos)
+            << parsed.first();
+    }
+}
+
+// A table file of `name` with `head` and the given rows, numbered from 1.
+std::string table_text(std::string_view name, std::string_view head,
+                       std::initializer_list<std::string_view> rows) {
+    std::string text = "-- head: " + std::string(head) + "\n" + std::string(name) + " = {}\n";
+    int n = 0;
+    for (const std::string_view row : rows) {
+        text += std::string(name) + "[" + std::to_string(++n) + "]={" + std::string(row) + "}\n";
+    }
+    return text;
+}
+
+// The first problem that loading `text` reports; empty when it loads.
+template <class Row>
+std::string first_problem(const std::string& text) {
+    const auto parsed = parse_table<Row>(text);
+    EXPECT_EQ(parsed.table == nullptr, !parsed.diagnostics.empty());
+    return parsed.first();
+}
+
+struct RuleCase {
+    std::string (*problem)(const std::string&);
+    std::string fixture;
+    std::string_view expected;  // a part of the first problem; empty where the fixture loads
+};
+
+void expect_rules(std::initializer_list<RuleCase> cases) {
+    for (const RuleCase& c : cases) {
+        const std::string problem = c.problem(c.fixture);
+        if (c.expected.empty()) {
+            EXPECT_EQ(problem, "") << c.fixture;
+        } else {
+            EXPECT_NE(problem.find(c.expected), std::string::npos) << problem << "\n" << c.fixture;
+        }
+    }
+}
+
+std::string armor(std::string_view id, int part, int quality, int suit_group) {
+    return table_text("cfg_armor",
+                      "id | name | part | quality | attribute | soldiers | hero_level | description | "
+                      "suit_group | quick_buy",
+                      {"id=" + std::string(id) + ",name='',part=" + std::to_string(part) +
+                       ",quality=" + std::to_string(quality) +
+                       ",attribute='1,1',soldiers='',hero_level=1,description='',suit_group=" +
+                       std::to_string(suit_group) + ",quick_buy='',"});
+}
+std::string material(std::string_view id, int group, int quality, int type) {
+    return table_text(
+        "cfg_armor_stuff", "id | group | quality | type | name | description | dropinfo",
+        {"id=" + std::string(id) + ",group=" + std::to_string(group) + ",quality=" + std::to_string(quality) +
+         ",type=" + std::to_string(type) + ",name='',description='',dropinfo='',"});
+}
+
 TEST(HeroTypes, RowsBreakingAnIdRuleAreReported) {
-    const auto gems = parse_table<Gem>(
-        std::string(kGemHead) + "cfg_gem[1]={id=2001,type=1,quality=1,level=1,name='',attribute='1,1',}\n");
-    EXPECT_FALSE(gems.table);
-    EXPECT_NE(gems.first().find("column `id`: expected type*1000 + level"), std::string::npos)
-        << gems.first();
+    expect_rules({
+        {first_problem<Gem>, std::string(kGemHead) + gem_row(1, "1001", "1,1"), ""},
+        {first_problem<Gem>,
+         std::string(kGemHead) + "cfg_gem[1]={id=2001,type=1,quality=1,level=1,name='',attribute='1,1',}\n",
+         "column `id`: expected type*1000 + level"},
+        {first_problem<HorseStuff>,
+         table_text("cfg_horse_stuff", "sid | name | description | exp | quality | type",
+                    {"sid=300102,name='',description='',exp=10,quality=1,type=1,"}),
+         "column `sid`"},
+        {first_problem<Armor>, armor("100111", 1, 1, 11), ""},
+        {first_problem<Armor>, armor("101016", 6, 1, 10001), ""},
+        {first_problem<Armor>, armor("100171", 1, 7, 17), "column `id`: expected an armor id"},
+        {first_problem<Armor>, armor("100117", 7, 1, 11), "column `id`: expected an armor id"},
+        {first_problem<Armor>, armor("100111", 2, 1, 11), "column `part`: expected the part of the armor id"},
+        {first_problem<Armor>, armor("100111", 1, 2, 11), "column `quality`: expected the quality"},
+        {first_problem<Armor>, armor("100116", 6, 1, 11), "column `suit_group`"},
+        {first_problem<ArmorStuff>, material("100011", 1, 1, 0), ""},
+        {first_problem<ArmorStuff>, material("200155", 15, 5, 1), ""},
+        {first_problem<ArmorStuff>, material("100111", 11, 1, 0), "column `id`: expected a material id"},
+        {first_problem<ArmorStuff>, material("100016", 1, 6, 0), "column `id`: expected a material id"},
+        {first_problem<ArmorStuff>, material("100012", 1, 1, 0), "column `id`: expected (type + 1)*100000"},
+        {first_problem<ArmorStuff>, material("100011", 1, 1, 1), "column `id`: expected (type + 1)*100000"},
+    });
+}
 
-    const auto fodder = parse_table<HorseStuff>(
-        "-- head: sid | name | description | exp | quality | type\ncfg_horse_stuff = {}\n"
-        "cfg_horse_stuff[1]={sid=300102,name='',description='',exp=10,quality=1,type=1,}\n");
-    EXPECT_FALSE(fodder.table);
-    EXPECT_NE(fodder.first().find("column `sid`"), std::string::npos) << fodder.first();
+std::string mounts(std::initializer_list<std::string_view> rows) {
+    return table_text("cfg_horse_upgrade",
+                      "from_aid | to_aid | need_exp | cd_time | need_stable_level | origin_exp", rows);
+}
 
-    const auto mounts = parse_table<HorseUpgrade>(
-        "-- head: from_aid | to_aid | need_exp | cd_time | need_stable_level | origin_exp\ncfg_horse_upgrade "
-        "= {}\n"
-        "cfg_horse_upgrade[1]={from_aid=100115,to_aid=0,need_exp=0,cd_time=0,need_stable_level=1,origin_exp="
-        "0,}\n");
-    EXPECT_FALSE(mounts.table);
-    EXPECT_NE(mounts.first().find("column `from_aid`: expected the armor id of a mount"), std::string::npos)
-        << mounts.first();
+// A walk along a chain follows `to_aid`: a link to the mount itself, to
+// another quality or to a mount without a row would loop or end the walk
+// early, and a step whose end is not where the next mount begins would read
+// the experience wrongly.
+TEST(HeroTypes, MountChainsLinkEachMountToTheNextQuality) {
+    const std::string_view first =
+        "from_aid=100116,to_aid=100126,need_exp=1200,cd_time=7200,need_stable_level=1,origin_exp=0,";
+    const std::string_view top =
+        "from_aid=100126,to_aid=0,need_exp=0,cd_time=0,need_stable_level=1,origin_exp=1200,";
+    expect_rules({
+        {first_problem<HorseUpgrade>, mounts({first, top}), ""},
+        {first_problem<HorseUpgrade>, mounts({top, first}), ""},
+        {first_problem<HorseUpgrade>,
+         mounts({"from_aid=100115,to_aid=0,need_exp=0,cd_time=0,need_stable_level=1,origin_exp=0,"}),
+         "column `from_aid`: expected the armor id of a mount"},
+        {first_problem<HorseUpgrade>,
+         mounts(
+             {"from_aid=100116,to_aid=100116,need_exp=1200,cd_time=7200,need_stable_level=1,origin_exp=0,"}),
+         "column `to_aid`: expected 0, or the mount one quality higher, `from_aid` + 10"},
+        {first_problem<HorseUpgrade>,
+         mounts({"from_aid=100116,to_aid=100136,need_exp=1200,cd_time=7200,need_stable_level=1,origin_exp=0,",
+                 "from_aid=100136,to_aid=0,need_exp=0,cd_time=0,need_stable_level=1,origin_exp=1200,"}),
+         "column `to_aid`: expected 0, or the mount one quality higher"},
+        {first_problem<HorseUpgrade>, mounts({first}),
+         "column `to_aid`: expected 0, or a mount that has a row"},
+        {first_problem<HorseUpgrade>,
+         mounts({"from_aid=100116,to_aid=100126,need_exp=1000,cd_time=7200,need_stable_level=1,origin_exp=0,",
+                 top}),
+         "column `need_exp`: expected the `origin_exp` of the next mount, 1200"},
+    });
+    // Reported at the cell of the row that breaks the rule.
+    const auto parsed = parse_table<HorseUpgrade>(mounts(
+        {top, first,
+         "from_aid=100216,to_aid=100226,need_exp=1200,cd_time=7200,need_stable_level=1,origin_exp=0,"}));
+    ASSERT_EQ(parsed.diagnostics.size(), 1u);
+    EXPECT_EQ(parsed.diagnostics[0].line, 5u);
+    EXPECT_EQ(parsed.diagnostics[0].column, 46u) << parsed.first();
+}
+
+std::string steps(std::string_view name, std::string_view src, std::string_view target) {
+    return table_text(name, "src_id | target_id | src_count",
+                      {"src_id=" + std::string(src) + ",target_id=" + std::string(target) + ",src_count=4,"});
+}
+std::string stuff_step(std::string_view src, std::string_view target) {
+    return steps("cfg_armor_stuff_upgrade", src, target);
+}
+std::string gem_step(std::string_view src, std::string_view target) {
+    return steps("cfg_gem_upgrade", src, target);
+}
+
+// A combining step raises one item by one quality, or one gem by one level.
+TEST(HeroTypes, CombiningStepsRiseByOne) {
+    expect_rules({
+        {first_problem<ArmorStuffUpgrade>, stuff_step("100011", "100012"), ""},
+        {first_problem<ArmorStuffUpgrade>, stuff_step("300504", "300505"), ""},
+        {first_problem<ArmorStuffUpgrade>, stuff_step("100011", "100013"),
+         "column `target_id`: expected the item one quality higher"},
+        {first_problem<ArmorStuffUpgrade>, stuff_step("100011", "100011"), "column `target_id`"},
+        {first_problem<ArmorStuffUpgrade>, stuff_step("100015", "100016"),
+         "column `src_id`: expected a material id or a fodder id of quality 1 to 4"},
+        {first_problem<ArmorStuffUpgrade>, stuff_step("300505", "300506"), "column `src_id`"},
+        {first_problem<ArmorStuffUpgrade>, stuff_step("400020", "400021"), "column `src_id`"},
+        {first_problem<GemUpgrade>, gem_step("1001", "1002"), ""},
+        {first_problem<GemUpgrade>, gem_step("7009", "7010"), ""},
+        {first_problem<GemUpgrade>, gem_step("1001", "2002"),
+         "column `target_id`: expected the gem one level higher"},
+        {first_problem<GemUpgrade>, gem_step("1010", "1011"),
+         "column `src_id`: expected a gem id of level 1 to 9"},
+        {first_problem<GemUpgrade>, gem_step("8001", "8002"), "column `src_id`"},
+    });
+}
+
+std::string hero_curve(std::initializer_list<std::string_view> rows) {
+    return table_text("cfg_hero_level", "level | upgrade_exp | total_exp", rows);
+}
+
+// Every level curve is read by bisection over its totals: levels out of
+// order, a total that falls or that is no running sum, and negative amounts
+// would read as the wrong level.
+TEST(LevelCurve, RulesOfEveryCurveAreCheckedAtLoad) {
+    const std::string_view one = "level=1,upgrade_exp=0,total_exp=0,";
+    const std::string_view two = "level=2,upgrade_exp=500,total_exp=500,";
+    expect_rules({
+        {first_problem<HeroLevel>, hero_curve({one, two, "level=3,upgrade_exp=300,total_exp=800,"}), ""},
+        {first_problem<HeroLevel>, hero_curve({one, two, "level=3,upgrade_exp=300,total_exp=300,"}),
+         "column `total_exp`: expected 800, the total of the row before plus this row's step"},
+        {first_problem<HeroLevel>, hero_curve({one, "level=2,upgrade_exp=500,total_exp=400,"}),
+         "column `total_exp`: expected 500"},
+        {first_problem<HeroLevel>, hero_curve({"level=1,upgrade_exp=0,total_exp=100,"}),
+         "column `total_exp`: expected 0, the first level's step"},
+        {first_problem<HeroLevel>, hero_curve({one, "level=3,upgrade_exp=500,total_exp=500,"}),
+         "column `level`: expected level 2, one above the row before"},
+        {first_problem<HeroLevel>, hero_curve({two}), "column `level`: expected level 1, the first level"},
+        {first_problem<HeroLevel>, hero_curve({"level=1,upgrade_exp=-5,total_exp=-5,"}),
+         "column `upgrade_exp`: expected a step of 0 or more"},
+        {first_problem<HeroLevel>, hero_curve({one, "level=2,upgrade_exp=0,total_exp=0,"}),
+         "column `upgrade_exp`: expected a step above 0"},
+        {first_problem<SkillBookLevel>,
+         table_text("cfg_hero_skill_book_upgrade", "level | upgrade_exp | total_exp",
+                    {one, "level=2,upgrade_exp=50,total_exp=40,"}),
+         "column `total_exp`: expected 50"},
+        {first_problem<SkillCardLevel>,
+         table_text("cfg_hero_skill_card_upgrade", "level | upgrade_exp | total_exp",
+                    {one, "level=2,upgrade_exp=50,total_exp=40,"}),
+         "column `total_exp`: expected 50"},
+        {first_problem<VipLevel>,
+         table_text(
+             "cfg_vip_level", "level | upgrade_point | total_point",
+             {"level=1,upgrade_point=150,total_point=150,", "level=2,upgrade_point=300,total_point=300,"}),
+         "column `total_point`: expected 450"},
+        {first_problem<AllianceTarget>,
+         table_text("cfg_union_target", "stage | upgrade_point | total_point | rewards | description",
+                    {"stage=1,upgrade_point=500,total_point=500,rewards='0,400050,1',description='',",
+                     "stage=3,upgrade_point=1000,total_point=1500,rewards='0,400050,1',description='',"}),
+         "column `stage`: expected level 2"},
+    });
+}
+
+// The levels of each alliance technology are a curve of their own, whatever
+// the rows of other technologies between them.
+TEST(LevelCurve, EachOwnerOfAChildTableHasItsOwnCurve) {
+    const auto technic = [](std::initializer_list<std::string_view> rows) {
+        return table_text("cfg_union_technic_level",
+                          "tid | level | upgrade_point | total_point | effect_value", rows);
+    };
+    const std::string_view a1 = "tid=1,level=1,upgrade_point=3000,total_point=3000,effect_value=5,";
+    const std::string_view b1 = "tid=2,level=1,upgrade_point=3000,total_point=3000,effect_value=5,";
+    const std::string_view a2 = "tid=1,level=2,upgrade_point=8000,total_point=11000,effect_value=6,";
+    expect_rules({
+        {first_problem<AllianceTechnologyLevel>, technic({a1, b1, a2}), ""},
+        {first_problem<AllianceTechnologyLevel>,
+         technic({a1, "tid=2,level=2,upgrade_point=8000,total_point=11000,effect_value=6,"}),
+         "column `level`: expected level 1, the first level"},
+        {first_problem<AllianceTechnologyLevel>,
+         technic({a1, b1, "tid=1,level=2,upgrade_point=8000,total_point=8000,effect_value=6,"}),
+         "column `total_point`: expected 11000"},
+    });
 }
 
 // A curve whose first step is positive: below it stands level 0.

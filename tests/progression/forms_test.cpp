@@ -75,6 +75,10 @@ TEST(RewardList, MalformedListsSayWhatWasExpected) {
         {"0,1,1;9,0,5", "entry 2 of the reward list with a reward type 0 to 8 or 11, found 9"},
         {"5,200079,100", "entry 1 of the reward list with id 0 for the amount type 5, found 200079"},
         {"0,200079,0", "entry 1 of the reward list with a count of at least 1, found 0"},
+        {"0,0,5", "entry 1 of the reward list with a goods id for the reward type 0, found 0"},
+        {"0,200079,1;0,-3,5", "entry 2 of the reward list with a goods id for the reward type 0, found -3"},
+        {"11,0,1", "entry 1 of the reward list with an armor id for the reward type 11, found 0"},
+        {"11,100171,1", "entry 1 of the reward list with an armor id for the reward type 11, found 100171"},
         {"0,1,1;0,2,1;0,3,1;0,4,1;0,5,1;0,6,1;0,7,1;0,8,1;0,9,1;0,10,1;0,11,1",
          "a reward list of 1 to 10 entries, found 11"},
     };
@@ -132,6 +136,7 @@ TEST(CountedCostList, MalformedListsSayWhatWasExpected) {
         {"2,8,0,5,0,x,1",
          "entry 2 of the counted cost list as three whole numbers type,id,count, found '0,x,1'"},
         {"1,12,0,5", "entry 1 of the counted cost list with a reward type 0 to 8 or 11, found 12"},
+        {"2,8,0,5,0,0,10", "entry 2 of the counted cost list with a goods id for the reward type 0, found 0"},
     };
     for (const Case& c : cases) {
         Arena arena;
@@ -180,19 +185,21 @@ TEST(RewardRow, EachRowIsOneEntryAndAnOwnerKeepsRowOrder) {
 }
 
 TEST(RewardRow, ABrokenEntryIsReportedAgainstItsColumn) {
-    const auto parsed =
-        parse_table<QuestReward>(std::string(kQuestRewardHead) +
-                                 "cfg_task_reward[1]={tid=1,type=9,type_id=0,count=1,}\n"
-                                 "cfg_task_reward[2]={tid=1,type=3,type_id=5,count=1,}\n"
-                                 "cfg_task_reward[3]={tid=1,type=0,type_id=100010,count=0,}\n");
+    const auto parsed = parse_table<QuestReward>(std::string(kQuestRewardHead) +
+                                                 "cfg_task_reward[1]={tid=1,type=9,type_id=0,count=1,}\n"
+                                                 "cfg_task_reward[2]={tid=1,type=3,type_id=5,count=1,}\n"
+                                                 "cfg_task_reward[3]={tid=1,type=0,type_id=100010,count=0,}\n"
+                                                 "cfg_task_reward[4]={tid=1,type=11,type_id=0,count=1,}\n");
     EXPECT_FALSE(parsed.table);
-    ASSERT_EQ(parsed.diagnostics.size(), 3u);
+    ASSERT_EQ(parsed.diagnostics.size(), 4u);
     EXPECT_EQ(to_string(parsed.diagnostics[0]),
               "t:3:32: column `type`: expected a reward type 0 to 8 or 11, found 9");
     EXPECT_EQ(to_string(parsed.diagnostics[1]),
               "t:4:42: column `type_id`: expected id 0 for the amount type 3, found 5");
     EXPECT_EQ(to_string(parsed.diagnostics[2]),
               "t:5:55: column `count`: expected a count of at least 1, found 0");
+    EXPECT_EQ(to_string(parsed.diagnostics[3]),
+              "t:6:43: column `type_id`: expected an armor id for the reward type 11, found 0");
 }
 
 TEST(RewardCells, AreParsedOnceAtLoadAndKeepTheirString) {

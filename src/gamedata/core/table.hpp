@@ -84,6 +84,16 @@ constexpr auto col(std::string_view name) {
     };
 }
 
+// The name of the declared column bound to `Member`.
+template <auto Member>
+std::string_view column_name() noexcept {
+    using Row = typename detail::member_pointer_traits<decltype(Member)>::row;
+    for (const auto& column : TableSpec<Row>::columns) {
+        if (column.tag == &detail::member_tag<Member>) return column.name;
+    }
+    return {};
+}
+
 // Key declarations. A key part is a member pointer or a function of the row
 // (`std::int32_t f(const Row&)`, for a derived grouping such as a family).
 // Two parts make a pair key; the parts are whole numbers, or one string.
@@ -348,6 +358,45 @@ private:
     std::span<const RawCell> cells_;
 };
 
+// Handed to `TableSpec<Row>::check_table(const Table<Row>&, const TableCheck&)`,
+// which a table may declare to check rules across its rows (such as a chain
+// whose links must name rows of the table). It runs once the rows and their
+// keys stand, so the check may look rows up by key.
+class TableCheck {
+public:
+    TableCheck(DiagnosticSink& sink, std::span<const detail::RowPlace> places,
+               std::span<const std::string_view> columns, std::span<const std::uint32_t> cell_columns)
+        : sink_(sink), places_(places), columns_(columns), cell_columns_(cell_columns) {}
+    // Reports that `column` of the row at `index` (from 0) does not hold what
+    // was expected.
+    void expected(std::size_t index, std::string_view column, std::string_view what) const {
+        std::uint32_t at = 1;
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (columns_[c] == column && cell_columns_[index * columns_.size() + c] != 0) {
+                at = cell_columns_[index * columns_.size() + c];
+            }
+        }
+        sink_.report(places_[index].line, at,
+                     "column `" + std::string(column) + "`: expected " + std::string(what));
+    }
+    // The row number of the row at `index` as its file writes it.
+    [[nodiscard]] std::uint32_t row_number(std::size_t index) const { return places_[index].number; }
+
+private:
+    DiagnosticSink& sink_;
+    std::span<const detail::RowPlace> places_;
+    std::span<const std::string_view> columns_;    // the declared columns
+    std::span<const std::uint32_t> cell_columns_;  // per row and declared column; 0 where absent
+};
+
+template <class Row>
+class Table;
+
+template <class Row>
+concept HasTableCheck = requires(const Table<Row>& table, const TableCheck& check) {
+    TableSpec<Row>::check_table(table, check);
+};
+
 template <class Row>
 concept HasTextTable = requires {
     std::string_view(TableSpec<Row>::text_table);
@@ -608,6 +657,8 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
     table->rows_.reserve(reader.row_count_hint());
     places.reserve(table->rows_.capacity());
     std::vector<std::uint32_t> seen_in_row(columns_.size(), 0);
+    // Where each row's cells stand, kept for a check across rows only.
+    std::vector<std::uint32_t> cell_columns;
     // The number the next row line should carry. After a misnumbered row
     // either its number + 1 (rows went missing or repeat) or the expected
     // number + 1 (one row was mistyped) continues the sequence, so that one
@@ -635,6 +686,7 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         const auto expected = static_cast<std::uint32_t>(table->rows_.size() + 1);
         Row& row = table->rows_.emplace_back();
         places.push_back({line, number});
+        if constexpr (HasTableCheck<Row>) cell_columns.resize(cell_columns.size() + columns_.size(), 0);
         for (const RawCell& cell : cells) {
             const std::size_t c = cell.head == RawCell::kNotInHead ? kNoColumn : column_of_head[cell.head];
             // Where the cell's name starts: before its value stand the name,
@@ -654,6 +706,9 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
                 continue;
             }
             seen_in_row[c] = expected;
+            if constexpr (HasTableCheck<Row>) {
+                cell_columns[cell_columns.size() - columns_.size() + c] = cell.column_number;
+            }
             if (cell.text_key && !column.text_column) {
                 sink.report(cell.line, name_column,
                             "expected `" + std::string(cell.column) +
@@ -681,6 +736,11 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
     table->rows_.shrink_to_fit();
 
     std::apply([&](auto&... slots) { (table->build_index(slots, places, sink), ...); }, table->indexes_);
+    if constexpr (HasTableCheck<Row>) {
+        std::array<std::string_view, columns_.size()> column_names{};
+        for (std::size_t c = 0; c < columns_.size(); ++c) column_names[c] = columns_[c].name;
+        Declaration::check_table(*table, TableCheck(sink, places, column_names, cell_columns));
+    }
     if (sink.failed()) return nullptr;
     table->buffer_ = std::move(buffer);
     return table;

@@ -200,6 +200,17 @@ struct TableSpec<ArmorStuffUpgrade> {
         col<&ArmorStuffUpgrade::src_count>("src_count"),
     };
     using keys = KeyList<Unique<&ArmorStuffUpgrade::src_id>, Unique<&ArmorStuffUpgrade::target_id>>;
+    static void complete(ArmorStuffUpgrade& row, const RowCheck& check) {
+        const bool material = is_material_id(row.src_id);
+        const bool fodder = is_fodder_id(row.src_id);
+        const Quality quality = material ? material_quality(static_cast<MaterialId>(row.src_id))
+                                         : fodder_quality(static_cast<FodderId>(row.src_id));
+        if ((!material && !fodder) || quality == Quality::highest) {
+            check.expected("src_id", "a material id or a fodder id of quality 1 to 4");
+        } else if (row.target_id != row.src_id + 1) {
+            check.expected("target_id", "the item one quality higher, `src_id` + 1");
+        }
+    }
 };
 using ArmorStuffUpgradeTable = Table<ArmorStuffUpgrade>;
 

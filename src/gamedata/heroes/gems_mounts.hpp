@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "gamedata/core/table.hpp"
@@ -37,6 +38,10 @@ struct TableSpec<Gem> {
     using keys = KeyList<Unique<&Gem::id>, Unique<&Gem::type, &Gem::level>, Group<&Gem::type>>;
     static void complete(Gem& row, const RowCheck& check) {
         if (row.id != gem_id(row.type, row.level)) check.expected("id", "type*1000 + level");
+        // An empty list is one that failed to parse and has been reported.
+        if (!row.attribute.empty() && (row.attribute.size() != 1 || row.attribute[0].id != row.type)) {
+            check.expected("attribute", "one pair: the gem's type, then its amount");
+        }
     }
 };
 using GemTable = Table<Gem>;
@@ -65,6 +70,13 @@ struct TableSpec<GemUpgrade> {
         col<&GemUpgrade::src_count>("src_count"),
     };
     using keys = KeyList<Unique<&GemUpgrade::src_id>, Unique<&GemUpgrade::target_id>>;
+    static void complete(GemUpgrade& row, const RowCheck& check) {
+        if (!is_gem_id(to_int(row.src_id)) || gem_level(row.src_id) == kGemLevels) {
+            check.expected("src_id", "a gem id of level 1 to 9");
+        } else if (to_int(row.target_id) != to_int(row.src_id) + 1) {
+            check.expected("target_id", "the gem one level higher, `src_id` + 1");
+        }
+    }
 };
 using GemUpgradeTable = Table<GemUpgrade>;
 
@@ -160,6 +172,23 @@ struct TableSpec<HorseUpgrade> {
     static void complete(HorseUpgrade& row, const RowCheck& check) {
         if (!is_armor_id(to_int(row.from_aid)) || armor_part(row.from_aid) != ArmorPart::mount) {
             check.expected("from_aid", "the armor id of a mount (part 6)");
+        } else if (!row.is_top() && to_int(row.to_aid) != to_int(row.from_aid) + 10) {
+            check.expected("to_aid", "0, or the mount one quality higher, `from_aid` + 10");
+        }
+    }
+    // The next mount of every step has a row, whose experience begins where
+    // the step ends.
+    static void check_table(const auto& table, const TableCheck& check) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const HorseUpgrade& row = table.rows()[i];
+            if (row.is_top()) continue;
+            const HorseUpgrade* next = table.find(to_int(row.to_aid));
+            if (next == nullptr) {
+                check.expected(i, "to_aid", "0, or a mount that has a row");
+            } else if (next->origin_exp != row.need_exp) {
+                check.expected(i, "need_exp",
+                               "the `origin_exp` of the next mount, " + std::to_string(next->origin_exp));
+            }
         }
     }
 };

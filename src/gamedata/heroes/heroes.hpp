@@ -31,6 +31,10 @@ struct TableSpec<HeroLevel> {
         col<&HeroLevel::total_exp>("total_exp"),
     };
     using keys = KeyList<Unique<&HeroLevel::level>>;
+    static void check_table(const auto& table, const TableCheck& check) {
+        LevelCurve<&HeroLevel::level, &HeroLevel::upgrade_exp, &HeroLevel::total_exp>::check(table.rows(),
+                                                                                             check);
+    }
 };
 using HeroLevelTable = Table<HeroLevel>;
 using HeroExperienceCurve = LevelCurve<&HeroLevel::level, &HeroLevel::upgrade_exp, &HeroLevel::total_exp>;
@@ -133,6 +137,10 @@ struct TableSpec<SkillBookLevel> {
         col<&SkillBookLevel::total_exp>("total_exp"),
     };
     using keys = KeyList<Unique<&SkillBookLevel::level>>;
+    static void check_table(const auto& table, const TableCheck& check) {
+        LevelCurve<&SkillBookLevel::level, &SkillBookLevel::upgrade_exp, &SkillBookLevel::total_exp>::check(
+            table.rows(), check);
+    }
 };
 using SkillBookLevelTable = Table<SkillBookLevel>;
 using SkillBookCurve =
@@ -160,6 +168,10 @@ struct TableSpec<SkillCardLevel> {
         col<&SkillCardLevel::total_exp>("total_exp"),
     };
     using keys = KeyList<Unique<&SkillCardLevel::level>>;
+    static void check_table(const auto& table, const TableCheck& check) {
+        LevelCurve<&SkillCardLevel::level, &SkillCardLevel::upgrade_exp, &SkillCardLevel::total_exp>::check(
+            table.rows(), check);
+    }
 };
 using SkillCardLevelTable = Table<SkillCardLevel>;
 using SkillCardCurve =

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "gamedata/core/cells.hpp"
@@ -460,6 +461,46 @@ struct LevelCurve {
             out.progress = amount - out.current->*Total;
         }
         return out;
+    }
+
+    // Checks the rules of a curve that the reading relies on: the levels
+    // rise by one from 1, no step is negative and every step after the first
+    // is above 0, and each total is the total of the level before plus the
+    // level's step. `rows` are one curve's rows: a whole table's rows, or the
+    // rows of one owner.
+    static void check(std::span<const Row> rows, const TableCheck& check) {
+        check_rows(
+            rows, [](std::size_t i) { return i; }, check);
+    }
+    static void check(const RowRange<Row>& rows, const TableCheck& check) {
+        check_rows(
+            rows, [&rows](std::size_t i) { return std::size_t{rows.indices()[i]}; }, check);
+    }
+
+private:
+    template <class Rows, class IndexOf>
+    static void check_rows(const Rows& rows, IndexOf index_of, const TableCheck& check) {
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            const std::size_t at = index_of(i);
+            const std::int64_t level = i == 0 ? 1 : static_cast<std::int64_t>(rows[i - 1].*Level) + 1;
+            if (row.*Level != level) {
+                check.expected(at, column_name<Level>(),
+                               "level " + std::to_string(level) +
+                                   (i == 0 ? ", the first level" : ", one above the row before"));
+            }
+            if (row.*Step < 0 || (i > 0 && row.*Step == 0)) {
+                check.expected(at, column_name<Step>(), i == 0 ? "a step of 0 or more" : "a step above 0");
+            }
+            total = i == 0 ? row.*Step : static_cast<std::int64_t>(rows[i - 1].*Total) + row.*Step;
+            if (row.*Total != total) {
+                check.expected(
+                    at, column_name<Total>(),
+                    std::to_string(total) + (i == 0 ? ", the first level's step"
+                                                    : ", the total of the row before plus this row's step"));
+            }
+        }
     }
 };
 

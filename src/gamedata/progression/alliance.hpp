@@ -97,6 +97,10 @@ struct TableSpec<AllianceTarget> {
         col<&AllianceTarget::description>("description"),
     };
     using keys = KeyList<Unique<&AllianceTarget::stage>>;
+    static void check_table(const auto& table, const TableCheck& check) {
+        LevelCurve<&AllianceTarget::stage, &AllianceTarget::upgrade_point,
+                   &AllianceTarget::total_point>::check(table.rows(), check);
+    }
 };
 using AllianceTargetTable = Table<AllianceTarget>;
 using AllianceTargetCurve =
@@ -217,6 +221,15 @@ struct TableSpec<AllianceTechnologyLevel> {
     };
     using keys = KeyList<Unique<&AllianceTechnologyLevel::tid, &AllianceTechnologyLevel::level>,
                          Group<&AllianceTechnologyLevel::tid>>;
+    // Each technology's levels are a curve of their own.
+    static void check_table(const auto& table, const TableCheck& check) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const auto levels = table.template group<&AllianceTechnologyLevel::tid>(table.rows()[i].tid);
+            if (levels.indices().front() != i) continue;
+            LevelCurve<&AllianceTechnologyLevel::level, &AllianceTechnologyLevel::upgrade_point,
+                       &AllianceTechnologyLevel::total_point>::check(levels, check);
+        }
+    }
 };
 using AllianceTechnologyLevelTable = Table<AllianceTechnologyLevel>;
 using AllianceTechnologyCurve =

@@ -90,6 +90,10 @@ struct TableSpec<VipLevel> {
         col<&VipLevel::total_point>("total_point"),
     };
     using keys = KeyList<Unique<&VipLevel::level>>;
+    static void check_table(const auto& table, const TableCheck& check) {
+        LevelCurve<&VipLevel::level, &VipLevel::upgrade_point, &VipLevel::total_point>::check(table.rows(),
+                                                                                              check);
+    }
 };
 using VipLevelTable = Table<VipLevel>;
 using VipCurve = LevelCurve<&VipLevel::level, &VipLevel::upgrade_point, &VipLevel::total_point>;

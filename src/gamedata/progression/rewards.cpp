@@ -47,6 +47,14 @@ std::optional<RewardProblem> check_reward_entry(const RewardEntry& entry) {
         return RewardProblem{RewardField::id, "id 0 for the amount type " + std::to_string(type) +
                                                   ", found " + std::to_string(entry.id)};
     }
+    if (entry.type == RewardType::goods && entry.id < 1) {
+        return RewardProblem{RewardField::id,
+                             "a goods id for the reward type 0, found " + std::to_string(entry.id)};
+    }
+    if (entry.type == RewardType::equipment && !is_armor_id(entry.id)) {
+        return RewardProblem{RewardField::id,
+                             "an armor id for the reward type 11, found " + std::to_string(entry.id)};
+    }
     if (entry.count < 1) {
         return RewardProblem{RewardField::count,
                              "a count of at least 1, found " + std::to_string(entry.count)};

@@ -105,9 +105,9 @@ struct RewardProblem {
     std::string expected;  // what the field should hold, and what it holds
 };
 
-// The form's rules for one entry: a reward type in use, id 0 on the amount
-// types, a count of at least 1. Whether the id names an existing row is for
-// the tables to say.
+// The form's rules for one entry: a reward type in use, a goods id (from 1)
+// on goods, an armor id on equipment, id 0 on the amount types, a count of at
+// least 1. Whether the id names an existing row is for the tables to say.
 std::optional<RewardProblem> check_reward_entry(const RewardEntry& entry);
 
 // The entries of a parsed cell in the order written, beside the cell's
