@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes every data file under res/ from the subsystem modules.
+"""Writes every data file under res/ from the modules of the data set.
 
     python3 tools/datagen/datagen.py            write res/
     python3 tools/datagen/datagen.py --check    compare res/ with what would be written
@@ -13,6 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+from checks import DataError, require, run_validators, validate  # noqa: E402
 from dataset import DataSet  # noqa: E402
 from formats import write_config_table, write_text_table  # noqa: E402
 import city  # noqa: E402
@@ -22,8 +23,8 @@ import progression  # noqa: E402
 import foundation  # noqa: E402
 from formats import LANGUAGES  # noqa: E402
 
-# One module per subsystem, each with build(ds).
-SUBSYSTEMS = [foundation, city, military, heroes, progression]
+# One package per area of the game, each with build(ds).
+PACKAGES = [foundation, city, military, heroes, progression]
 
 # The 35 text tables that every language folder holds.
 GENERAL_TEXT_TABLES = ("SysErrCodeLocalizationConfig", "UILocalizationConfig", "UILocalizationConfig_update")
@@ -36,33 +37,42 @@ PER_TABLE_TEXT_TABLES = tuple(
         "union_shop union_target union_technic union_technic_stage world_resource world_treasure_info"
     ).split()
 )
-assert len(PER_TABLE_TEXT_TABLES) == 32
+require(len(PER_TABLE_TEXT_TABLES) == 32)
 
 
 def build() -> DataSet:
+    """Builds every table, then runs every registered check over the whole
+    data set; raises DataError naming each check that failed."""
     ds = DataSet()
-    for module in SUBSYSTEMS:
-        module.build(ds)
-    unknown = set(ds.texts) - set(GENERAL_TEXT_TABLES) - set(PER_TABLE_TEXT_TABLES)
-    assert not unknown, f"unknown text tables {sorted(unknown)}"
-    # Text tables of subsystems whose module is not written yet stand empty,
-    # so that every folder holds all 35 tables.
+    for package in PACKAGES:
+        package.build(ds)
+    # Text tables of modules that write none stand empty, so that every
+    # folder holds all 35 tables.
     for name in GENERAL_TEXT_TABLES + PER_TABLE_TEXT_TABLES:
         if name not in ds.texts:
             ds.add_texts(name, {lang: [] for lang in LANGUAGES})
+    validate("text tables", _check_text_tables, ds)
+    failures = run_validators(ds.tables)
+    if failures:
+        raise DataError("\n".join(failures))
+    return ds
+
+
+def _check_text_tables(ds: DataSet) -> None:
+    unknown = set(ds.texts) - set(GENERAL_TEXT_TABLES) - set(PER_TABLE_TEXT_TABLES)
+    require(not unknown, f"unknown text tables {sorted(unknown)}")
     ui = len(ds.texts["UILocalizationConfig"]["en"])
     for name, per_language in ds.texts.items():
-        assert name == "UILocalizationConfig" or len(per_language["en"]) < ui, (
+        require(name == "UILocalizationConfig" or len(per_language["en"]) < ui, (
             f"the UI text table must be the largest, but {name} has {len(per_language['en'])} keys"
-        )
-    return ds
+        ))
 
 
 def render(ds: DataSet) -> dict[Path, bytes]:
     files: dict[Path, bytes] = {}
     for name, table in ds.tables.items():
         files[Path("cfg") / name] = write_config_table(table)
-    assert ds.settings_file is not None, "no settings file"
+    require(ds.settings_file is not None, "no settings file")
     files[Path("cfg") / "cfg_config"] = ds.settings_file
     for name, per_language in ds.texts.items():
         for lang, entries in per_language.items():
@@ -76,7 +86,12 @@ def main() -> int:
     parser.add_argument("--check", action="store_true", help="fail when res/ differs from the generated files")
     args = parser.parse_args()
 
-    files = render(build())
+    try:
+        files = render(build())
+    except DataError as error:
+        print(f"{Path(__file__).name}: the generated data breaks its rules; nothing written", file=sys.stderr)
+        print(error, file=sys.stderr)
+        return 1
     existing = {p.relative_to(args.out) for p in args.out.rglob("*") if p.is_file()} if args.out.exists() else set()
 
     if args.check:

@@ -1,4 +1,4 @@
-"""Subsystem 2: buildings, their levels, prerequisites and functions, market
+"""Buildings, their levels, prerequisites and functions, market
 limits, power values and technologies."""
 
 from dataset import DataSet

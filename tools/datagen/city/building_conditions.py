@@ -18,6 +18,7 @@ No prerequisite names a technology."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from formats import ConfigTable
 
 from .building_kinds import (
@@ -77,27 +78,27 @@ def condition_rows() -> list[dict]:
 
 
 def _check(rows: list[dict], goods_ids: set[int] | None) -> None:
-    assert len(rows) == 277, len(rows)
+    require(len(rows) == 277, len(rows))
     ids = [r["id"] for r in rows]
-    assert len(set(ids)) == len(ids) and ids[:23] == list(range(1, 24)) and ids[-1] == 280
+    require(len(set(ids)) == len(ids) and ids[:23] == list(range(1, 24)) and ids[-1] == 280)
     expected_goods = [(b, lv) for b, levels in GOODS_LEVELS.items() for lv in levels]
-    assert [(r["bid"], r["level"]) for r in rows[:23]] == expected_goods
+    require([(r["bid"], r["level"]) for r in rows[:23]] == expected_goods)
     for r in rows[:23]:
-        assert (r["pre_type"], r["pre_id"], r["pre_level"]) == (GOODS, LEVEL_GOODS, 1)
-    assert rows[-1] == {"id": 280, "bid": WALL, "level": 12, "pre_type": BUILDING, "pre_id": 3,
-                        "pre_level": 2}
+        require((r["pre_type"], r["pre_id"], r["pre_level"]) == (GOODS, LEVEL_GOODS, 1))
+    require(rows[-1] == {"id": 280, "bid": WALL, "level": 12, "pre_type": BUILDING, "pre_id": 3,
+                        "pre_level": 2})
     for r in rows:
-        assert r["pre_type"] in (BUILDING, GOODS)
+        require(r["pre_type"] in (BUILDING, GOODS))
         owner_ok = has_level(r["bid"], r["level"]) or r["level"] in EXTRA_PREREQUISITE_LEVELS.get(r["bid"], ())
-        assert owner_ok, r
+        require(owner_ok, r)
         if r["pre_type"] == BUILDING:
-            assert has_level(r["pre_id"], r["pre_level"]), r
-            assert r["pre_id"] != r["bid"], r
+            require(has_level(r["pre_id"], r["pre_level"]), r)
+            require(r["pre_id"] != r["bid"], r)
         elif goods_ids is not None:
-            assert r["pre_id"] in goods_ids, r
+            require(r["pre_id"] in goods_ids, r)
     # Only the Farm's and Sawmill's levels 16 to 20 lie above a last level.
     extra = {(r["bid"], r["level"]) for r in rows if not has_level(r["bid"], r["level"])}
-    assert extra == {(b, lv) for b, levels in EXTRA_PREREQUISITE_LEVELS.items() for lv in levels}
+    require(extra == {(b, lv) for b, levels in EXTRA_PREREQUISITE_LEVELS.items() for lv in levels})
 
     # Every level can be reached: build whatever has its prerequisites met
     # (goods taken as at hand) until nothing changes.
@@ -114,11 +115,11 @@ def _check(rows: list[dict], goods_ids: set[int] | None) -> None:
             if nxt in LEVELS[bid] and all(built[b] >= lv for b, lv in needs.get((bid, nxt), [])):
                 built[bid] = nxt
                 progress = True
-    assert built == TOP_LEVEL, built
+    require(built == TOP_LEVEL, built)
 
 
 def condition_table(goods_ids: set[int] | None) -> ConfigTable:
     rows = condition_rows()
-    _check(rows, goods_ids)
+    validate("cfg_building_condition", _check, rows, goods_ids)
     return ConfigTable("cfg_building_condition",
                        ["id", "bid", "level", "pre_type", "pre_id", "pre_level"], rows)

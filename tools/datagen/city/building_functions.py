@@ -20,6 +20,7 @@ values in limit tables of their own."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from formats import ConfigTable
 
 from .building_kinds import (
@@ -73,35 +74,35 @@ def level_function_table() -> ConfigTable:
     ]
     rows.append({"bid": WALL, "level": 0, "param1": 0, "param2": 0})
     table = ConfigTable("cfg_building_level_function", ["bid", "level", "param1", "param2"], rows)
-    _check_level_functions(table)
+    validate("cfg_building_level_function", _check_level_functions, table)
     return table
 
 
 def _check_level_functions(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 168, len(rows)
+    require(len(rows) == 168, len(rows))
     pairs = [(r["bid"], r["level"]) for r in rows]
-    assert len(set(pairs)) == len(pairs)
+    require(len(set(pairs)) == len(pairs))
     # Rows 1 to 15 the Farm's levels 1 to 15, rows 16 to 27 the Sawmill's 1 to 12.
-    assert pairs[:15] == [(FARM, lv) for lv in range(1, 16)]
-    assert pairs[15:27] == [(SAWMILL, lv) for lv in range(1, 13)]
+    require(pairs[:15] == [(FARM, lv) for lv in range(1, 16)])
+    require(pairs[15:27] == [(SAWMILL, lv) for lv in range(1, 13)])
     farm = [r["param1"] for r in rows[:15]]
-    assert farm == [200, 400, 600, 900, 1200, 1600, 2000, 2500, 3100, 3800, 4600, 5500, 6600,
-                    7800, 9100]
-    assert [b - a for a, b in zip(farm, farm[1:])] == list(OUTPUT_STEPS)
+    require(farm == [200, 400, 600, 900, 1200, 1600, 2000, 2500, 3100, 3800, 4600, 5500, 6600,
+                    7800, 9100])
+    require([b - a for a, b in zip(farm, farm[1:])] == list(OUTPUT_STEPS))
     for r in rows[:27]:
-        assert r["param2"] == 1000 * r["param1"]
+        require(r["param2"] == 1000 * r["param1"])
     sawmill = {r["level"]: (r["param1"], r["param2"]) for r in rows if r["bid"] == SAWMILL}
     farm_params = {r["level"]: (r["param1"], r["param2"]) for r in rows if r["bid"] == FARM}
-    assert sawmill == farm_params and len(sawmill) > 12
+    require(sawmill == farm_params and len(sawmill) > 12)
     # Divided by 100, the capacity series gives the output at levels 1 to 12.
-    assert [c // 100 for c in CAPACITY[1:]] == list(OUTPUT[:12])
-    assert rows[-1] == {"bid": WALL, "level": 0, "param1": 0, "param2": 0}
+    require([c // 100 for c in CAPACITY[1:]] == list(OUTPUT[:12]))
+    require(rows[-1] == {"bid": WALL, "level": 0, "param1": 0, "param2": 0})
     # Every row but the Wall's level-0 row names a level that the building has.
     for bid, lv in pairs[:-1]:
-        assert lv in LEVELS[bid], (bid, lv)
+        require(lv in LEVELS[bid], (bid, lv))
     # Rows run by building and rising level.
-    assert pairs[:-1] == sorted(pairs[:-1])
+    require(pairs[:-1] == sorted(pairs[:-1]))
 
 
 def market_limit_table() -> ConfigTable:
@@ -123,9 +124,9 @@ def market_limit_table() -> ConfigTable:
          "one_transport"],
         rows,
     )
-    assert [r["level"] for r in rows] == list(range(1, 13)) == list(LEVELS[13])
-    assert [r["queue"] for r in rows] == [1, 2, 3, 4, 5, 5, 6, 6, 7, 8, 9, 10]
+    require([r["level"] for r in rows] == list(range(1, 13)) == list(LEVELS[13]))
+    require([r["queue"] for r in rows] == [1, 2, 3, 4, 5, 5, 6, 6, 7, 8, 9, 10])
     for r in rows:
-        assert r["trade_silver"] == r["one_transport"] == 100000 * r["level"]
-        assert isinstance(r["min_price"], float) and isinstance(r["max_price"], float)
+        require(r["trade_silver"] == r["one_transport"] == 100000 * r["level"])
+        require(isinstance(r["min_price"], float) and isinstance(r["max_price"], float))
     return table

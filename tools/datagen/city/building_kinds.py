@@ -4,6 +4,8 @@ table and by the research module (power rows, research prerequisites)."""
 
 from __future__ import annotations
 
+from checks import require
+
 FARM, SAWMILL, QUARRY, MINE, COTTAGE, HEADQUARTER, ACADEMY, WAR_HALL, BARRACKS, TAVERN = range(1, 11)
 VILLA, EMBASSY, MARKET, BLACKSMITH, WORKSHOP, STABLE, WAREHOUSE, WAY_STATION, WATCHTOWER, WALL = range(11, 21)
 
@@ -80,35 +82,35 @@ def plot_preferences(bid: int) -> list[int]:
 
 
 def _check() -> None:
-    assert len(LEVELS) == 20 and sum(len(r) for r in LEVELS.values()) == 252
-    assert sorted(POSITION.values()) == list(range(1, 21))
-    assert POSITION[HEADQUARTER] == 20 and POSITION[TAVERN] == 6
-    assert set(MULTIPLE) == {1, 2, 3, 4, 5, 9, 17}
+    require(len(LEVELS) == 20 and sum(len(r) for r in LEVELS.values()) == 252)
+    require(sorted(POSITION.values()) == list(range(1, 21)))
+    require(POSITION[HEADQUARTER] == 20 and POSITION[TAVERN] == 6)
+    require(set(MULTIPLE) == {1, 2, 3, 4, 5, 9, 17})
 
     plots = [p for run in PLOT_RUNS.values() for p in run]
-    assert sorted(plots) == [p for p in range(1001, 1033) if p != 1024]
-    assert tuple(HOME_PLOT.values()) == PLOT_RUNS[1]
-    assert set(HOME_PLOT) | set(RUN_ORDER) == set(BUILDING_IDS) - {1, 2, 3, 4, 6, 19, 20}
-    assert not set(HOME_PLOT) & set(MULTIPLE) and set(RUN_ORDER) <= set(MULTIPLE)
+    require(sorted(plots) == [p for p in range(1001, 1033) if p != 1024])
+    require(tuple(HOME_PLOT.values()) == PLOT_RUNS[1])
+    require(set(HOME_PLOT) | set(RUN_ORDER) == set(BUILDING_IDS) - {1, 2, 3, 4, 6, 19, 20})
+    require(not set(HOME_PLOT) & set(MULTIPLE) and set(RUN_ORDER) <= set(MULTIPLE))
     for bid in BUILDING_IDS:
         queue = plot_preferences(bid)
-        assert queue == [] or sorted(queue) == sorted(plots), bid
+        require(queue == [] or sorted(queue) == sorted(plots), bid)
 
     academy = plot_preferences(ACADEMY)
-    assert academy == [
+    require(academy == [
         1032, 1010, 1011, 1012, 1006, 1004, 1005, 1017, 1026, 1031, 1015, 1016, 1023, 1025,
         1009, 1008, 1007, 1019, 1020, 1029, 1028, 1027, 1018, 1003, 1002, 1001, 1014, 1013,
         1021, 1022, 1030,
-    ]
-    assert plot_preferences(COTTAGE) == [
+    ])
+    require(plot_preferences(COTTAGE) == [
         1009, 1008, 1007, 1019, 1020, 1029, 1028, 1027, 1018, 1010, 1011, 1012, 1006, 1004,
         1005, 1017, 1026, 1031, 1032, 1015, 1016, 1023, 1025, 1003, 1002, 1001, 1014, 1013,
         1021, 1022, 1030,
-    ]
-    assert academy[19:23] == [1029, 1028, 1027, 1018]
-    assert plot_preferences(BARRACKS)[18:22] == [1015, 1016, 1023, 1025]
-    assert plot_preferences(WAREHOUSE)[20:22] == [1022, 1030]
-    assert plot_preferences(COTTAGE)[20:22] == [1016, 1023]
+    ])
+    require(academy[19:23] == [1029, 1028, 1027, 1018])
+    require(plot_preferences(BARRACKS)[18:22] == [1015, 1016, 1023, 1025])
+    require(plot_preferences(WAREHOUSE)[20:22] == [1022, 1030])
+    require(plot_preferences(COTTAGE)[20:22] == [1016, 1023])
 
 
 _check()

@@ -28,7 +28,8 @@ from __future__ import annotations
 
 from fractions import Fraction
 
-from formats import ConfigTable, Key
+from checks import require, validate
+from formats import ConfigTable, Key, every_folder
 
 from . import building_functions as fn
 from .building_kinds import (
@@ -101,7 +102,7 @@ PEOPLE_SHARE.update({COTTAGE: Fraction(0), WATCHTOWER: Fraction(0), WALL: Fracti
 
 def using_people(bid: int, level: int) -> int:
     value = PEOPLE_SHARE[bid] * fn.OUTPUT[level - 1] / 10
-    assert value.denominator == 1, (bid, level)
+    require(value.denominator == 1, (bid, level))
     return int(value)
 
 
@@ -122,7 +123,7 @@ def level_rows() -> list[dict]:
         factor = COST_CURVE[bid][level - 1]
         for column, base in zip(COSTS, LEVEL1_COST[bid]):
             value = base * factor
-            assert value.denominator == 1, (bid, level, column)
+            require(value.denominator == 1, (bid, level, column))
             row[column] = int(value)
         row.update(
             upgrade_gold=0,
@@ -138,7 +139,7 @@ def level_rows() -> list[dict]:
 
 # The rows the level table must hold exactly: (row, bid, level, wood, stone,
 # iron, food, gold, people, time, people employed, exp).
-TELLING_ROWS = [
+GIVEN_ROWS = [
     (1, 1, 1, 200, 300, 100, 100, 0, 0, 1, 20, 200),
     (2, 1, 2, 400, 600, 200, 200, 0, 0, 60, 40, 350),
     (3, 1, 3, 800, 1200, 400, 400, 0, 0, 240, 60, 650),
@@ -153,49 +154,49 @@ TELLING_ROWS = [
 
 
 def _check_levels(rows: list[dict]) -> None:
-    assert len(rows) == 252
-    assert len({(r["bid"], r["level"]) for r in rows}) == 252
-    assert [(r["bid"], r["level"]) for r in rows] == sorted((r["bid"], r["level"]) for r in rows)
-    assert [(r["bid"], r["level"]) for r in rows[:9]] == [(1, lv) for lv in range(1, 10)]
-    for number, *values in TELLING_ROWS:
+    require(len(rows) == 252)
+    require(len({(r["bid"], r["level"]) for r in rows}) == 252)
+    require([(r["bid"], r["level"]) for r in rows] == sorted((r["bid"], r["level"]) for r in rows))
+    require([(r["bid"], r["level"]) for r in rows[:9]] == [(1, lv) for lv in range(1, 10)])
+    for number, *values in GIVEN_ROWS:
         row = rows[number - 1]
-        assert tuple(row[c] for c in COLUMNS[:-1]) == tuple(values), (number, row)
+        require(tuple(row[c] for c in COLUMNS[:-1]) == tuple(values), (number, row))
 
     farm = [r for r in rows if r["bid"] == FARM]
     for r in farm[:9]:
         food = r["upgrade_food"]
-        assert (r["upgrade_wood"], r["upgrade_rock"], r["upgrade_iron"]) == (2 * food, 3 * food, food)
+        require((r["upgrade_wood"], r["upgrade_rock"], r["upgrade_iron"]) == (2 * food, 3 * food, food))
     food = [r["upgrade_food"] for r in farm[:9]]
-    assert [b // a for a, b in zip(food, food[1:])] == [2, 2, 2, 2, 3, 3, 3, 2]
+    require([b // a for a, b in zip(food, food[1:])] == [2, 2, 2, 2, 3, 3, 3, 2])
     for column in ("upgrade_time", "using_people", "exp"):
         values = [r[column] for r in farm]
-        assert all(a < b for a, b in zip(values, values[1:])), column
+        require(all(a < b for a, b in zip(values, values[1:])), column)
     # Farm output is ten times its people employed.
     for r in farm[:9]:
-        assert fn.LEVEL_PARAMS[FARM][r["level"]][0] == 10 * r["using_people"]
+        require(fn.LEVEL_PARAMS[FARM][r["level"]][0] == 10 * r["using_people"])
 
     wall12 = rows[-1]
     unit = wall12["upgrade_food"] // 6
-    assert [wall12[c] for c in COSTS] == [5 * unit, 15 * unit, 4 * unit, 6 * unit]
+    require([wall12[c] for c in COSTS] == [5 * unit, 15 * unit, 4 * unit, 6 * unit])
 
     # The ratio of the four costs differs from building to building.
     def ratio(bid):
         base = LEVEL1_COST[bid]
         return tuple(Fraction(v, base[3]) for v in base)
-    assert len({ratio(bid) for bid in BUILDING_IDS}) == 20
+    require(len({ratio(bid) for bid in BUILDING_IDS}) == 20)
     for r in rows:
-        assert r["upgrade_gold"] == 0 and r["upgrade_people"] == 0
-        assert r["upgrade_time"] > 0 and r["exp"] > 0
+        require(r["upgrade_gold"] == 0 and r["upgrade_people"] == 0)
+        require(r["upgrade_time"] > 0 and r["exp"] > 0)
     for bid in BUILDING_IDS:
         mine = [r for r in rows if r["bid"] == bid]
         for column in COSTS + ("upgrade_time", "exp"):
             values = [r[column] for r in mine]
-            assert all(a < b for a, b in zip(values, values[1:])), (bid, column)
+            require(all(a < b for a, b in zip(values, values[1:])), (bid, column))
 
 
 def level_table() -> ConfigTable:
     rows = level_rows()
-    _check_levels(rows)
+    validate("cfg_building_level", _check_levels, rows)
     return ConfigTable("cfg_building_level", COLUMNS, rows)
 
 
@@ -274,18 +275,16 @@ def label_entries() -> dict[str, list[tuple[str, str]]]:
     }
     # The Villa's level 5 reads "Hero Capacity:5"; the Tavern's levels 5 and 6 carry 5.
     en = dict(own["en"])
-    assert en["cfg_building_level_description_11_5"] == "Hero Capacity:5"
-    assert en["cfg_building_level_description_10_5"] == en["cfg_building_level_description_10_6"] == "On-field hero capacity:5"
+    require(en["cfg_building_level_description_11_5"] == "Hero Capacity:5")
+    require(en["cfg_building_level_description_10_5"] == en["cfg_building_level_description_10_6"] == "On-field hero capacity:5")
     for bid in (TAVERN, VILLA):
-        assert [label_number(bid, lv) for lv in range(1, 13)] == [str(n) for n in fn.QUEUE_SERIES]
+        require([label_number(bid, lv) for lv in range(1, 13)] == [str(n) for n in fn.QUEUE_SERIES])
     embassy = [label_number(EMBASSY, lv) for lv in range(1, 13)]
-    assert embassy[:7] == ["1", "2", "3", "4", "5", "5", "6"] and embassy[9:] == ["8", "9", "10"]
-    assert en["cfg_building_level_description_12_1"] == "Ally Garrison Capacity:1"
-    assert dict(own["de"])["cfg_building_level_description_11_5"].endswith(": 5")
-    assert dict(own["jp"])["cfg_building_level_description_11_5"].endswith("\uff1a5")
-    assert dict(own["jp"])["cfg_building_level_description_1_5"].endswith(":1200")
+    require(embassy[:7] == ["1", "2", "3", "4", "5", "5", "6"] and embassy[9:] == ["8", "9", "10"])
+    require(en["cfg_building_level_description_12_1"] == "Ally Garrison Capacity:1")
+    require(dict(own["de"])["cfg_building_level_description_11_5"].endswith(": 5"))
+    require(dict(own["jp"])["cfg_building_level_description_11_5"].endswith("\uff1a5"))
+    require(dict(own["jp"])["cfg_building_level_description_1_5"].endswith(":1200"))
     for lang in ("en", "de", "es", "fr", "jp"):
-        assert len(own[lang]) == 252 and all("\n" not in t for _, t in own[lang])
-    own["ko"] = list(own["en"])
-    own["tr"] = list(own["en"])
-    return own
+        require(len(own[lang]) == 252 and all("\n" not in t for _, t in own[lang]))
+    return every_folder(own)

@@ -13,7 +13,6 @@ from .building_kinds import (
     SAWMILL, STABLE, TAVERN, VILLA, WALL, WAR_HALL, WAREHOUSE, WATCHTOWER, WAY_STATION, WORKSHOP,
 )
 
-OWN = ("de", "en", "es", "fr", "jp")
 PARAGRAPH_BY_LINE_FEED = ("de", "fr", "jp")
 NAME_WITH_BLANK = ("de", "fr")
 

@@ -19,8 +19,9 @@ ds.table("cfg_building_level")."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import LANGUAGES, TRANSLATED_AND_JP, ConfigTable, Key, every_folder
 
 from . import building_texts as texts
 from .building_conditions import condition_table
@@ -62,10 +63,10 @@ def building_table() -> ConfigTable:
         }
         for bid in BUILDING_IDS
     ]
-    assert [r["bid"] for r in rows] == list(range(1, 21))
-    assert [r["bid"] for r in rows if r["unique"] == 0] == [1, 2, 3, 4, 5, 9, 17]
-    assert [r["bid"] for r in rows if r["position_queue"] == ""] == [1, 2, 3, 4, 6, 19, 20]
-    assert all(len(r["position_queue"].split(",")) == 31 for r in rows if r["position_queue"])
+    require([r["bid"] for r in rows] == list(range(1, 21)))
+    require([r["bid"] for r in rows if r["unique"] == 0] == [1, 2, 3, 4, 5, 9, 17])
+    require([r["bid"] for r in rows if r["position_queue"] == ""] == [1, 2, 3, 4, 6, 19, 20])
+    require(all(len(r["position_queue"].split(",")) == 31 for r in rows if r["position_queue"]))
     return ConfigTable(
         "cfg_building",
         ["bid", "name", "description", "summary", "unique", "position", "position_queue"],
@@ -75,7 +76,7 @@ def building_table() -> ConfigTable:
 
 def building_text_entries() -> dict[str, list[tuple[str, str]]]:
     own = {}
-    for lang in texts.OWN:
+    for lang in TRANSLATED_AND_JP:
         entries = []
         for bid in BUILDING_IDS:
             entries += [
@@ -84,52 +85,50 @@ def building_text_entries() -> dict[str, list[tuple[str, str]]]:
                 (f"cfg_building_description_{bid}", texts.description(bid, lang)),
             ]
         own[lang] = entries
-    _check_texts(own)
-    own["ko"] = list(own["en"])
-    own["tr"] = list(own["en"])
-    return own
+    validate("cfg_building_kv", _check_texts, own)
+    return every_folder(own)
 
 
 def _check_texts(own: dict[str, list[tuple[str, str]]]) -> None:
     for lang, entries in own.items():
-        assert len(entries) == 60, lang
+        require(len(entries) == 60, lang)
         by_key = dict(entries)
         for bid in BUILDING_IDS:
             name = by_key[f"cfg_building_name_{bid}"]
             summary = by_key[f"cfg_building_summary_{bid}"]
             description = by_key[f"cfg_building_description_{bid}"]
             if lang in texts.NAME_WITH_BLANK:
-                assert name.endswith(" ") and not name.endswith("  ") and name.strip() == name[:-1]
+                require(name.endswith(" ") and not name.endswith("  ") and name.strip() == name[:-1])
             else:
-                assert name == name.strip()
+                require(name == name.strip())
             if lang != "jp":
-                assert 1 <= len(name.split()) <= 3, name
-            assert "\n" not in summary and "\n" not in name
+                require(1 <= len(name.split()) <= 3, name)
+            require("\n" not in summary and "\n" not in name)
             paragraphs = len(texts.TEXTS[bid][lang][2])
-            assert 1 <= paragraphs <= 3
+            require(1 <= paragraphs <= 3)
             if lang in texts.PARAGRAPH_BY_LINE_FEED:
-                assert description.count("\n") == paragraphs - 1
+                require(description.count("\n") == paragraphs - 1)
             else:
-                assert "\n" not in description
+                require("\n" not in description)
             for text in (name, summary, description):
-                assert '"' not in text and "\\" not in text and "|n" not in text
-    assert [dict(own["en"])[f"cfg_building_name_{bid}"] for bid in BUILDING_IDS] == [
+                require('"' not in text and "\\" not in text and "|n" not in text)
+    require([dict(own["en"])[f"cfg_building_name_{bid}"] for bid in BUILDING_IDS] == [
         EN_NAMES[bid] for bid in BUILDING_IDS
-    ]
-    assert dict(own["de"])["cfg_building_name_1"] == "Bauernhof "
+    ])
+    require(dict(own["de"])["cfg_building_name_1"] == "Bauernhof ")
     # Some French texts, not all, hold no-break spaces.
     french = [t for _, t in own["fr"]]
-    assert 0 < sum("\u00a0" in t for t in french) < len(french)
-    assert all("\u00a0" not in t for lang in ("de", "en", "es", "jp") for _, t in own[lang])
+    require(0 < sum("\u00a0" in t for t in french) < len(french))
+    require(all("\u00a0" not in t for lang in ("de", "en", "es", "jp") for _, t in own[lang]))
     # The Quarry's text calls stone the catapults' ammunition.
-    assert "ammunition of the catapults" in dict(own["en"])["cfg_building_description_3"]
+    require("ammunition of the catapults" in dict(own["en"])["cfg_building_description_3"])
     # Wood is called lumber in English texts.
-    assert all("wood" not in t.lower() for _, t in own["en"])
+    require(all("wood" not in t.lower() for _, t in own["en"]))
 
 
 def build(ds: DataSet) -> None:
     for bid, levels in NAMED_ELSEWHERE.items():
-        assert all(has_level(bid, lv) for lv in levels), bid
+        require(all(has_level(bid, lv) for lv in levels), bid)
 
     ds.add_table(building_table())
     ds.add_table(level_table())
@@ -142,4 +141,4 @@ def build(ds: DataSet) -> None:
 
     ds.add_texts("cfg_building_kv", building_text_entries())
     ds.add_texts("cfg_building_level_kv", label_entries())
-    assert set(LANGUAGES) == set(texts.OWN) | {"ko", "tr"}
+    require(set(LANGUAGES) == set(TRANSLATED_AND_JP) | {"ko", "tr"})

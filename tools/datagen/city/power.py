@@ -19,6 +19,7 @@ import re
 from fractions import Fraction
 from math import floor
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable
 
@@ -137,7 +138,7 @@ def build(ds: DataSet, building_levels: set[tuple[int, int]]) -> None:
             }
         )
     table = ds.add_table(ConfigTable("cfg_power_kv", ["tid", "bid", "level", "key", "value", "add_value"], rows))
-    check(table, building_levels, [(r["tid"], r["level"]) for r in levels])
+    validate("cfg_power_kv", check, table, building_levels, [(r["tid"], r["level"]) for r in levels])
 
 
 GIVEN_ROWS = {
@@ -155,33 +156,33 @@ GIVEN_VALUES = {  # value at the Farm's and Sawmill's levels, as they must read
 
 def check(table: ConfigTable, building_levels: set[tuple[int, int]], tech_levels: list[tuple[int, int]]) -> None:
     rows = table.rows
-    assert len(rows) == POWER_ROWS
+    require(len(rows) == POWER_ROWS)
     for number, (kind, ident, level, value, add) in GIVEN_ROWS.items():
         r = rows[number - 1]
-        assert (r["tid"], r["bid"], r["level"], r["value"], r["add_value"]) == (kind, ident, level, value, add), number
-        assert r["key"] == f"{kind}_{ident}_{level}", number
+        require((r["tid"], r["bid"], r["level"], r["value"], r["add_value"]) == (kind, ident, level, value, add), number)
+        require(r["key"] == f"{kind}_{ident}_{level}", number)
     for number, value in GIVEN_VALUES.items():
-        assert rows[number - 1]["value"] == value, number
-    assert rows[-1]["key"] == "4_2047_10"
+        require(rows[number - 1]["value"] == value, number)
+    require(rows[-1]["key"] == "4_2047_10")
 
     keys = [r["key"] for r in rows]
-    assert len(set(keys)) == len(keys), "repeated power key"
+    require(len(set(keys)) == len(keys), "repeated power key")
     running: dict[tuple[int, int], tuple[int, float]] = {}
     for r in rows:
-        assert KEY_FORM.fullmatch(r["key"]) and r["key"] == f"{r['tid']}_{r['bid']}_{r['level']}", r
-        assert isinstance(r["value"], float) and isinstance(r["add_value"], float), r
-        assert r["value"].is_integer() and r["add_value"].is_integer() and r["add_value"] >= 0, r
+        require(KEY_FORM.fullmatch(r["key"]) and r["key"] == f"{r['tid']}_{r['bid']}_{r['level']}", r)
+        require(isinstance(r["value"], float) and isinstance(r["add_value"], float), r)
+        require(r["value"].is_integer() and r["add_value"].is_integer() and r["add_value"] >= 0, r)
         # Levels of one kind and id rise from 1 without gaps; value runs the sum.
         last_level, last_value = running.get((r["tid"], r["bid"]), (0, 0.0))
-        assert r["level"] == last_level + 1, r
-        assert r["value"] == last_value + r["add_value"], r
+        require(r["level"] == last_level + 1, r)
+        require(r["value"] == last_value + r["add_value"], r)
         running[(r["tid"], r["bid"])] = (r["level"], r["value"])
 
     kinds = [r["tid"] for r in rows]
-    assert kinds == sorted(kinds), "power kinds out of order"
+    require(kinds == sorted(kinds), "power kinds out of order")
     building = [(r["bid"], r["level"]) for r in rows if r["tid"] == BUILDING]
-    assert building == sorted(building_levels) and len(building) == 252
-    assert [(r["bid"], r["level"]) for r in rows if r["tid"] == TECHNOLOGY] == tech_levels
-    assert len(tech_levels) == 481
-    assert sum(1 for r in rows if r["tid"] == SET_TIER) == 24
-    assert set(kinds) == {BUILDING, SET_TIER, TECHNOLOGY}
+    require(building == sorted(building_levels) and len(building) == 252)
+    require([(r["bid"], r["level"]) for r in rows if r["tid"] == TECHNOLOGY] == tech_levels)
+    require(len(tech_levels) == 481)
+    require(sum(1 for r in rows if r["tid"] == SET_TIER) == 24)
+    require(set(kinds) == {BUILDING, SET_TIER, TECHNOLOGY})

@@ -20,6 +20,7 @@ from dataclasses import dataclass
 from fractions import Fraction
 from math import floor
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable, Key
 
@@ -154,7 +155,7 @@ def level_time(top_time: int, top_level: int, level: int) -> int:
 
 def level_effect(top_effect: int, top_level: int, level: int) -> int:
     effect = Fraction(top_effect * (10 - top_level + level), 10)
-    assert effect.denominator == 1, (top_effect, level)
+    require(effect.denominator == 1, (top_effect, level))
     return int(effect)
 
 
@@ -163,21 +164,19 @@ def build(ds: DataSet) -> None:
     levels = ds.add_table(build_levels())
     conditions = ds.add_table(build_conditions())
     building_levels = existing_building_levels(ds)
-    check_technic(technic)
-    check_levels(technic, levels)
-    check_conditions(levels, conditions, building_levels)
+    validate("cfg_technic", check_technic, technic)
+    validate("cfg_technic", check_levels, technic, levels)
+    validate("cfg_technic_level", check_conditions, levels, conditions, building_levels)
     ds.add_texts("cfg_technic_kv", research_texts.texts([r["tid"] for r in technic.rows]))
     power.build(ds, building_levels)
 
 
 def existing_building_levels(ds: DataSet) -> set[tuple[int, int]]:
-    """The (bid, level) pairs that exist: the building level table's rows once
-    it is written, which must then be the agreed level ranges."""
+    """The (bid, level) pairs that exist: the building level table's rows,
+    which must be the agreed level ranges."""
     agreed = {(bid, level) for bid, levels in BUILDING_LEVELS.items() for level in levels}
-    if "cfg_building_level" in ds.tables:
-        rows = ds.table("cfg_building_level").rows
-        written = {(r["bid"], r["level"]) for r in rows}
-        assert written == agreed, f"building levels differ from the agreed ranges: {sorted(written ^ agreed)[:10]}"
+    written = {(r["bid"], r["level"]) for r in ds.table("cfg_building_level").rows}
+    require(written == agreed, f"building levels differ from the agreed ranges: {sorted(written ^ agreed)[:10]}")
     return agreed
 
 
@@ -199,28 +198,28 @@ def build_technic() -> ConfigTable:
 
 def check_technic(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == TECHNIC_ROWS
+    require(len(rows) == TECHNIC_ROWS)
     tids = [r["tid"] for r in rows]
-    assert len(set(tids)) == len(tids)
-    assert sorted(tids) == sorted(DOMESTIC_TIDS + MILITARY_TIDS)
-    assert len(DOMESTIC_TIDS) == 15 and len(MILITARY_TIDS) == 34
-    assert {r["tid"] for r in rows if r["type"] == 0} == set(DOMESTIC_TIDS)
-    assert all(1 <= r["type"] <= 5 for r in rows if r["tid"] in MILITARY_TIDS)
+    require(len(set(tids)) == len(tids))
+    require(sorted(tids) == sorted(DOMESTIC_TIDS + MILITARY_TIDS))
+    require(len(DOMESTIC_TIDS) == 15 and len(MILITARY_TIDS) == 34)
+    require({r["tid"] for r in rows if r["type"] == 0} == set(DOMESTIC_TIDS))
+    require(all(1 <= r["type"] <= 5 for r in rows if r["tid"] in MILITARY_TIDS))
     by_category = {c: [r["tid"] for r in rows if r["type"] == c] for c in range(6)}
-    assert by_category == {
+    require(by_category == {
         0: list(DOMESTIC_TIDS),
         2: list(range(2001, 2009)),
         3: list(range(2011, 2017)),
         4: list(range(2021, 2027)) + [2037],
         5: list(range(2031, 2037)),
         1: [2041, 2043, 2044, 2045, 2046, 2051, 2047],
-    }
+    })
     # Categories stand together in display order.
-    assert tids == [tid for c in CATEGORY_ORDER for tid in by_category[c]]
-    assert (tids[35], tids[36], tids[48]) == (2037, 2031, 2047)
+    require(tids == [tid for c in CATEGORY_ORDER for tid in by_category[c]])
+    require((tids[35], tids[36], tids[48]) == (2037, 2031, 2047))
     for r in rows:
-        assert r["name"] == f"cfg_technic_name_{r['tid']}" and isinstance(r["name"], Key)
-        assert r["description"] == f"cfg_technic_description_{r['tid']}" and isinstance(r["description"], Key)
+        require(r["name"] == f"cfg_technic_name_{r['tid']}" and isinstance(r["name"], Key))
+        require(r["description"] == f"cfg_technic_description_{r['tid']}" and isinstance(r["description"], Key))
 
 
 # --- cfg_technic_level -----------------------------------------------------
@@ -269,40 +268,40 @@ def levels_by_tech(levels: ConfigTable) -> dict[int, list[dict]]:
 
 def check_levels(technic: ConfigTable, levels: ConfigTable) -> None:
     rows = levels.rows
-    assert len(rows) == LEVEL_ROWS
+    require(len(rows) == LEVEL_ROWS)
     for number, expected in GIVEN_LEVEL_ROWS.items():
-        assert tuple(rows[number - 1][c] for c in LEVEL_COLUMNS) == expected, f"cfg_technic_level[{number}]"
+        require(tuple(rows[number - 1][c] for c in LEVEL_COLUMNS) == expected, f"cfg_technic_level[{number}]")
     # Rows of one technology stand together, technologies in display order.
     order = [r["tid"] for r in technic.rows]
     seen: list[int] = []
     for r in rows:
         if not seen or seen[-1] != r["tid"]:
             seen.append(r["tid"])
-    assert seen == order, "technology levels out of display order"
+    require(seen == order, "technology levels out of display order")
     per_tech = levels_by_tech(levels)
     for tid, tech_rows in per_tech.items():
         top = tech_rows[-1]
         top_level = top["level"]
-        assert [r["level"] for r in tech_rows] == list(range(1, top_level + 1)), tid
-        assert top_level <= 10, tid
+        require([r["level"] for r in tech_rows] == list(range(1, top_level + 1)), tid)
+        require(top_level <= 10, tid)
         for r in tech_rows:
             for column in COST_COLUMNS:
-                assert r[column] == level_cost(top[column], top_level, r["level"]), (tid, r["level"], column)
-            assert r["upgrade_gold"] > 0, (tid, r["level"])
-            assert 1 <= r["effect_percent"] <= 100, (tid, r["level"])
+                require(r[column] == level_cost(top[column], top_level, r["level"]), (tid, r["level"], column))
+            require(r["upgrade_gold"] > 0, (tid, r["level"]))
+            require(1 <= r["effect_percent"] <= 100, (tid, r["level"]))
         times = [r["upgrade_time"] for r in tech_rows]
         effects = [r["effect_percent"] for r in tech_rows]
-        assert times == sorted(set(times)) and effects == sorted(set(effects)), tid
-    assert len(per_tech[1001]) == 10
+        require(times == sorted(set(times)) and effects == sorted(set(effects)), tid)
+    require(len(per_tech[1001]) == 10)
     # Planting and Logging share times, gold costs and effects level by level.
     for planting, logging in zip(per_tech[1001], per_tech[1002], strict=True):
         for column in ("upgrade_time", "upgrade_gold", "effect_percent"):
-            assert planting[column] == logging[column]
-        assert planting["effect_percent"] == 10 * planting["level"]
-    assert rows[-1]["tid"] == 2047 and rows[-1]["level"] == 10
+            require(planting[column] == logging[column])
+        require(planting["effect_percent"] == 10 * planting["level"])
+    require(rows[-1]["tid"] == 2047 and rows[-1]["level"] == 10)
     pairs = {(r["tid"], r["level"]) for r in rows}
     for pair in NAMED_ELSEWHERE:
-        assert pair in pairs, pair
+        require(pair in pairs, pair)
 
 
 # --- cfg_technic_condition -------------------------------------------------
@@ -364,36 +363,36 @@ GIVEN_CONDITION_ROWS = {
 
 def check_conditions(levels: ConfigTable, conditions: ConfigTable, building_levels: set[tuple[int, int]]) -> None:
     rows = conditions.rows
-    assert len(rows) == CONDITION_ROWS
+    require(len(rows) == CONDITION_ROWS)
     for number, expected in GIVEN_CONDITION_ROWS.items():
-        assert tuple(rows[number - 1][c] for c in CONDITION_COLUMNS) == expected, f"cfg_technic_condition[{number}]"
+        require(tuple(rows[number - 1][c] for c in CONDITION_COLUMNS) == expected, f"cfg_technic_condition[{number}]")
     # Grouped by technology level, in the row order of the level table.
     level_order = [(r["tid"], r["level"]) for r in levels.rows]
     groups: list[tuple[int, int]] = []
     for r in rows:
         pair = (r["tid"], r["level"])
         if not groups or groups[-1] != pair:
-            assert pair not in groups, f"rows of {pair} do not stand together"
+            require(pair not in groups, f"rows of {pair} do not stand together")
             groups.append(pair)
     position = {pair: n for n, pair in enumerate(level_order)}
-    assert all(pair in position for pair in groups), "prerequisites of a level that does not exist"
-    assert [position[p] for p in groups] == sorted(position[p] for p in groups)
+    require(all(pair in position for pair in groups), "prerequisites of a level that does not exist")
+    require([position[p] for p in groups] == sorted(position[p] for p in groups))
     tech_levels = set(level_order)
     display = {pair[0]: n for n, pair in reversed(list(enumerate(level_order)))}
     for r in rows:
-        assert r["pre_type"] in (0, 1), r
+        require(r["pre_type"] in (0, 1), r)
         if r["pre_type"] == 0:
-            assert (r["pre_id"], r["pre_level"]) in building_levels, r
+            require((r["pre_id"], r["pre_level"]) in building_levels, r)
         else:
-            assert (r["pre_id"], r["pre_level"]) in tech_levels, r
+            require((r["pre_id"], r["pre_level"]) in tech_levels, r)
             # A technology asks only for technologies shown before it, so
             # no chain of prerequisites can lead back to itself.
-            assert display[r["pre_id"]] < display[r["tid"]], r
+            require(display[r["pre_id"]] < display[r["tid"]], r)
     per_level: dict[tuple[int, int], list[dict]] = {}
     for r in rows:
         per_level.setdefault((r["tid"], r["level"]), []).append(r)
-    assert len(per_level[(1001, 1)]) == 2 and sum(1 for r in rows if r["tid"] == 1001) == 20
-    assert len(per_level[(1002, 1)]) == 3 and len(per_level[(1002, 2)]) == 3
+    require(len(per_level[(1001, 1)]) == 2 and sum(1 for r in rows if r["tid"] == 1001) == 20)
+    require(len(per_level[(1002, 1)]) == 3 and len(per_level[(1002, 2)]) == 3)
     # Every level asks for the Academy.
     for pair, group in per_level.items():
-        assert any(r["pre_type"] == 0 and r["pre_id"] == ACADEMY for r in group), pair
+        require(any(r["pre_type"] == 0 and r["pre_id"] == ACADEMY for r in group), pair)

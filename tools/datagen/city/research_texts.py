@@ -6,9 +6,9 @@ two casualty-rate technologies keep their English names in every language.
 
 from __future__ import annotations
 
-from formats import LANGUAGES
+from checks import require
+from formats import TRANSLATED, every_folder
 
-OWN_LANGUAGES = ("de", "en", "es", "fr")
 ENGLISH_EVERYWHERE = (2043, 2047)
 
 # tid -> language -> (name, description)
@@ -329,22 +329,22 @@ ENGLISH_NAMES = {
 def texts(tids: list[int]) -> dict[str, list[tuple[str, str]]]:
     """The entries of every folder: per technology in display order, its
     name and then its description."""
-    assert set(TEXTS) == set(tids) == set(ENGLISH_NAMES)
-    own: dict[str, list[tuple[str, str]]] = {lang: [] for lang in OWN_LANGUAGES}
+    require(set(TEXTS) == set(tids) == set(ENGLISH_NAMES))
+    own: dict[str, list[tuple[str, str]]] = {lang: [] for lang in TRANSLATED}
     for tid in tids:
         per_language = TEXTS[tid]
-        assert set(per_language) == set(OWN_LANGUAGES), tid
-        assert per_language["en"][0] == ENGLISH_NAMES[tid], tid
-        for lang in OWN_LANGUAGES:
+        require(set(per_language) == set(TRANSLATED), tid)
+        require(per_language["en"][0] == ENGLISH_NAMES[tid], tid)
+        for lang in TRANSLATED:
             name, description = per_language[lang]
-            assert name.strip() and description and "\n" not in name + description, (tid, lang)
-            assert "|n" not in description and description.count(".") <= 1, (tid, lang)
+            require(name.strip() and description and "\n" not in name + description, (tid, lang))
+            require("|n" not in description and description.count(".") <= 1, (tid, lang))
             if tid in ENGLISH_EVERYWHERE:
-                assert name == ENGLISH_NAMES[tid], (tid, lang)
+                require(name == ENGLISH_NAMES[tid], (tid, lang))
             elif lang != "en":
-                assert name != ENGLISH_NAMES[tid] or name in ("Architecture", "Destruction"), (tid, lang)
+                require(name != ENGLISH_NAMES[tid] or name in ("Architecture", "Destruction"), (tid, lang))
             own[lang].append((f"cfg_technic_name_{tid}", name))
             own[lang].append((f"cfg_technic_description_{tid}", description))
-    for lang in OWN_LANGUAGES:
-        assert len(own[lang]) == 98, lang
-    return {lang: list(own[lang] if lang in OWN_LANGUAGES else own["en"]) for lang in LANGUAGES}
+    for lang in TRANSLATED:
+        require(len(own[lang]) == 98, lang)
+    return every_folder(own)

@@ -1,4 +1,4 @@
-"""Subsystem 1: settings, goods catalogue and the general text tables."""
+"""Settings, goods catalogue and the general text tables."""
 
 from dataset import DataSet
 from formats import write_settings

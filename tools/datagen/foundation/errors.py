@@ -7,10 +7,10 @@ codes is the game's own, typos included."""
 
 import re
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ui_key_order
+from formats import TRANSLATED_AND_JP, every_folder, ui_key_order
 
-OWN = ("de", "en", "es", "fr", "jp")
 
 # (code, en, de without its trailing blank, es, fr, jp)
 MESSAGES: list[tuple[str, str, str, str, str, str]] = [
@@ -490,49 +490,49 @@ CODE = re.compile(r"([A-Z]+)_ERROR(0|[1-9][0-9]*)")
 
 def _check(per_language: dict[str, list[tuple[str, str]]]) -> None:
     keys = [k for k, _ in per_language["en"]]
-    assert keys == sorted(keys, key=ui_key_order), "error codes out of key order"
+    require(keys == sorted(keys, key=ui_key_order), "error codes out of key order")
     codes = {}
     for key in keys:
         match = CODE.fullmatch(key)
-        assert match, key
+        require(match, key)
         codes.setdefault(match.group(1), set()).add(int(match.group(2)))
     families = list(codes)
-    assert tuple(families[: len(LEADING_FAMILIES)]) == LEADING_FAMILIES, families
-    assert all(ui_key_order(f) > ui_key_order("BUILDING_ERROR") for f in families[len(LEADING_FAMILIES):])
-    assert codes["ARMOR"] == set(range(16)) - {11}
-    assert codes["ARMY"] == set(range(13))
-    assert min(codes["BATTLE"]) == 0
-    assert set(range(16)) - {13} <= codes["BUILDING"] and 13 not in codes["BUILDING"]
+    require(tuple(families[: len(LEADING_FAMILIES)]) == LEADING_FAMILIES, families)
+    require(all(ui_key_order(f) > ui_key_order("BUILDING_ERROR") for f in families[len(LEADING_FAMILIES):]))
+    require(codes["ARMOR"] == set(range(16)) - {11})
+    require(codes["ARMY"] == set(range(13)))
+    require(min(codes["BATTLE"]) == 0)
+    require(set(range(16)) - {13} <= codes["BUILDING"] and 13 not in codes["BUILDING"])
     for family, numbers in codes.items():
-        assert 0 in numbers, family
+        require(0 in numbers, family)
     # The leading numbers of BUILDING_ERROR1 are followed by 10 to 15, and 2 to 9 come after 15.
     building = [k for k in keys if k.startswith("BUILDING_")]
-    assert building.index("BUILDING_ERROR2") == building.index("BUILDING_ERROR15") + 1
+    require(building.index("BUILDING_ERROR2") == building.index("BUILDING_ERROR15") + 1)
 
     texts = {lang: dict(entries) for lang, entries in per_language.items()}
     for code, message in FIXED_EN.items():
-        assert texts["en"][code] == message, code
+        require(texts["en"][code] == message, code)
     for lang in ("ko", "tr"):
-        assert per_language[lang] == per_language["en"], lang
+        require(per_language[lang] == per_language["en"], lang)
     for code, message in texts["de"].items():
-        assert message.endswith(" ") and not message.endswith("  "), (code, message)
+        require(message.endswith(" ") and not message.endswith("  "), (code, message))
     for code in ("BUILDING_ERROR0", "BUILDING_ERROR1"):
-        assert texts["de"][code].endswith("; "), code
+        require(texts["de"][code].endswith("; "), code)
         for lang in ("es", "jp"):
-            assert texts[lang][code].endswith(";"), (lang, code)
+            require(texts[lang][code].endswith(";"), (lang, code))
     fr_trailing = [m for m in texts["fr"].values() if m.endswith(" ")]
-    assert len(fr_trailing) >= 5 and all(not m.endswith("    ") for m in fr_trailing)
-    for lang in OWN:
-        assert all(m.strip() for m in texts[lang].values()), lang
+    require(len(fr_trailing) >= 5 and all(not m.endswith("    ") for m in fr_trailing))
+    for lang in TRANSLATED_AND_JP:
+        require(all(m.strip() for m in texts[lang].values()), lang)
 
 
 def build(ds: DataSet) -> None:
     rows = sorted(MESSAGES, key=lambda row: ui_key_order(row[0]))
-    own = {lang: [] for lang in OWN}
+    own = {lang: [] for lang in TRANSLATED_AND_JP}
     for code, en, de, es, fr, jp in rows:
-        assert not de.endswith(" "), code
-        for lang, text in zip(OWN, (de + " ", en, es, fr, jp)):
+        require(not de.endswith(" "), code)
+        for lang, text in zip(TRANSLATED_AND_JP, (de + " ", en, es, fr, jp)):
             own[lang].append((code, text))
-    per_language = {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
-    _check(per_language)
+    per_language = every_folder(own)
+    validate("SysErrCodeLocalizationConfig", _check, per_language)
     ds.add_texts("SysErrCodeLocalizationConfig", per_language)

@@ -28,10 +28,10 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED_AND_JP, ConfigTable, Key, every_folder
 
-OWN = ("de", "en", "es", "fr", "jp")
 
 COLUMNS = [
     "gid", "value", "name", "description", "use_government_level", "direct_use",
@@ -199,7 +199,7 @@ class Goods:
 
 
 def texts_of(per_lang: dict[str, tuple[str, str]]) -> dict[str, tuple[str, str]]:
-    assert set(per_lang) == set(OWN), sorted(per_lang)
+    require(set(per_lang) == set(TRANSLATED_AND_JP), sorted(per_lang))
     return per_lang
 
 
@@ -265,7 +265,7 @@ SPEED_VALUE = {
 def speed_texts(kind: str, size) -> dict[str, tuple[str, str]]:
     words = SPEED_KINDS[kind][2]
     out = {}
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         base, what = words[lang]
         if size in FRACTIONS:
             label, cut = FRACTION_LABEL[size], FRACTIONS[size][lang]
@@ -322,7 +322,7 @@ FORGING_SPEED_UPS = [(400800, 3600), (400801, 28800), (400809, 86400)]
 def resource_item(resource: int) -> Goods:
     """One hour of the city's production of one resource."""
     out = {}
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         name, word = RESOURCES[lang][resource]
         out[lang] = {
             "en": (f"{name} Shipment", f"Grants as much {word} as your city produces in one hour."),
@@ -349,7 +349,7 @@ def resource_pack(block: int, offset: int) -> Goods:
     """Block 1 to 4 holds the resource of that code, block 5 silver."""
     n = PACK_AMOUNTS[offset]
     out = {}
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         name, word = RESOURCES[lang][block]
         a = amount(lang, n)
         out[lang] = {
@@ -371,7 +371,7 @@ SUPPLY_CRATES = [(200162, 10000, 100), (200165, 20000, 200), (200166, 50000, 400
 def supply_crate(tier: int, gid: int, n: int, value: int) -> Goods:
     r = ROMAN[tier]
     out = {}
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         a = amount(lang, n)
         out[lang] = {
             "en": (f"Supply Crate {r}", f"Open to receive {a} each of food, lumber, stone and iron."),
@@ -437,7 +437,7 @@ def city_goods() -> list[Goods]:
         ("Plan de construction", "Nécessaire pour améliorer la Ferme et la Scierie à partir du niveau 11 et la Carrière aux niveaux 11 à 13 ; chaque amélioration en consomme un."),
         ("建築設計図", "農場と製材所をレベル11以上に、採石場をレベル11～13にアップグレードするのに必要です。アップグレードごとに1枚消費します。")))
     for gid, seconds, value in ((400021, 86400, 200), (400022, 604800, 800), (400023, 2592000, 2500)):
-        d = {lang: duration(lang, seconds) for lang in OWN}
+        d = {lang: duration(lang, seconds) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 5, 4, seconds, 1, 0, "general", _t(
             (f"Builder's Contract ({d['en']})", f"Hires an extra builder for {d['en']}, which opens a second construction queue."),
             (f"Baumeistervertrag ({d['de']})", f"Stellt {d['de']} lang einen zusätzlichen Baumeister ein und öffnet so eine zweite Bauwarteschlange."),
@@ -448,7 +448,7 @@ def city_goods() -> list[Goods]:
     # Hero experience.
     for gid, n, value in ((400030, 500, 20), (400031, 2000, 50), (400032, 5000, 100),
                           (400033, 20000, 300), (400034, 50000, 600), (400035, 100000, 1000)):
-        a = {lang: amount(lang, n) for lang in OWN}
+        a = {lang: amount(lang, n) for lang in TRANSLATED_AND_JP}
         add(gid, value, 4, 4, 1, n, 0, 1, "hero", _t(
             (f"Hero EXP Book ({a['en']})", f"Gives a hero {a['en']} experience."),
             (f"Helden-EP-Buch ({a['de']})", f"Gibt einem Helden {a['de']} Erfahrungspunkte."),
@@ -459,7 +459,7 @@ def city_goods() -> list[Goods]:
     # VIP points.
     for gid, n, value in ((400040, 10, 20), (400041, 50, 80), (400042, 100, 150),
                           (400043, 500, 600), (400044, 1000, 1000), (400045, 5000, 4000)):
-        a = {lang: amount(lang, n) for lang in OWN}
+        a = {lang: amount(lang, n) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 5, 1, n, 1, 1, "general", _t(
             (f"VIP Points ({a['en']})", f"Adds {a['en']} VIP points."),
             (f"VIP-Punkte ({a['de']})", f"Fügt {a['de']} VIP-Punkte hinzu."),
@@ -476,7 +476,7 @@ def city_goods() -> list[Goods]:
             (f"Soutien +{n}", f"Augmente de {n} le taux de soutien de la ville."),
             (f"民心+{n}", f"都市の民心を{n}上げます。")))
     for gid, n, value in ((400053, 500, 30), (400054, 2000, 100), (400055, 5000, 220)):
-        a = {lang: amount(lang, n) for lang in OWN}
+        a = {lang: amount(lang, n) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 5, 1, n, 1, 1, "general", _t(
             (f"Population +{a['en']}", f"Adds {a['en']} idle population to the city."),
             (f"Bevölkerung +{a['de']}", f"Fügt der Stadt {a['de']} freie Bevölkerung hinzu."),
@@ -493,7 +493,7 @@ def city_goods() -> list[Goods]:
 
     # Truce and protection from scouts (city buffs 10 and 11).
     for gid, seconds, value in ((400060, 28800, 100), (400061, 86400, 250), (400062, 259200, 600)):
-        d = {lang: duration(lang, seconds) for lang in OWN}
+        d = {lang: duration(lang, seconds) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 3, 4, seconds, 1, 0, "buff", _t(
             (f"Truce ({d['en']})", f"Protects your city from attacks and scouts for {d['en']}. Attacking or scouting ends the truce."),
             (f"Waffenstillstand ({d['de']})", f"Schützt deine Stadt {d['de']} lang vor Angriffen und Spähern. Ein eigener Angriff oder Spähtrupp beendet ihn."),
@@ -501,7 +501,7 @@ def city_goods() -> list[Goods]:
             (f"Trêve ({d['fr']})", f"Protège votre ville des attaques et des éclaireurs pendant {d['fr']}. Attaquer ou envoyer des éclaireurs met fin à la trêve."),
             (f"休戦（{d['jp']}）", f"{d['jp']}の間、都市を攻撃と偵察から守ります。攻撃や偵察を行うと休戦は終了します。")), cb=10)
     for gid, seconds, value in ((400063, 28800, 60), (400064, 86400, 150), (400065, 259200, 400)):
-        d = {lang: duration(lang, seconds) for lang in OWN}
+        d = {lang: duration(lang, seconds) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 3, 4, seconds, 1, 0, "buff", _t(
             (f"Anti-Scout ({d['en']})", f"Hides the troops and resources of your city from enemy scouts for {d['en']}."),
             (f"Spähschutz ({d['de']})", f"Verbirgt die Truppen und Ressourcen deiner Stadt {d['de']} lang vor feindlichen Spähern."),
@@ -545,7 +545,7 @@ def city_goods() -> list[Goods]:
     for gid, stat, p, seconds, value in ((400080, 1, 10, 43200, 100), (400081, 2, 10, 43200, 100),
                                          (400082, 1, 20, 86400, 250), (400083, 2, 20, 86400, 250),
                                          (400084, 3, 10, 43200, 120), (400085, 3, 20, 86400, 300)):
-        d = {lang: duration(lang, seconds) for lang in OWN}
+        d = {lang: duration(lang, seconds) for lang in TRANSLATED_AND_JP}
         s = stats[stat]
         add(gid, value, 3, 3, 4, seconds, 1, 0, "buff", _t(
             (f"{s['en'][0]} +{p}% ({d['en']})", f"Raises {s['en'][1]} by {p}% for {d['en']}."),
@@ -557,7 +557,7 @@ def city_goods() -> list[Goods]:
     # Gathering in the wildland (player buff 4).
     for gid, p, seconds, value in ((400090, 25, 28800, 60), (400091, 50, 28800, 120),
                                    (400092, 25, 86400, 150), (400093, 50, 86400, 300)):
-        d = {lang: duration(lang, seconds) for lang in OWN}
+        d = {lang: duration(lang, seconds) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 3, 4, seconds, 1, 0, "buff", _t(
             (f"Gathering +{p}% ({d['en']})", f"Raises the gathering speed of your troops in the wildland by {p}% for {d['en']}."),
             (f"Sammeln +{p} % ({d['de']})", f"Erhöht die Sammelgeschwindigkeit deiner Truppen im Wildland {d['de']} lang um {p} %."),
@@ -570,8 +570,8 @@ def city_goods() -> list[Goods]:
                   (400104, 5, 25, 120), (400105, 1, 50, 200), (400106, 2, 50, 200), (400107, 3, 50, 200),
                   (400108, 4, 50, 200)]
     for gid, resource, p, value in production:
-        d = {lang: duration(lang, 86400) for lang in OWN}
-        r = {lang: RESOURCES[lang][resource] for lang in OWN}
+        d = {lang: duration(lang, 86400) for lang in TRANSLATED_AND_JP}
+        r = {lang: RESOURCES[lang][resource] for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 3, 4, 86400, 1, 0, "buff", _t(
             (f"{r['en'][0]} Production +{p}%", f"Raises the {r['en'][1]} production of your city by {p}% for {d['en']}."),
             (f"{r['de'][1]}produktion +{p} %", f"Erhöht die {r['de'][1]}produktion deiner Stadt {d['de']} lang um {p} %."),
@@ -581,7 +581,7 @@ def city_goods() -> list[Goods]:
 
     # Gold.
     for gid, n in ((400110, 10), (400111, 50), (400112, 100), (400113, 500), (400114, 1000)):
-        a = {lang: amount(lang, n) for lang in OWN}
+        a = {lang: amount(lang, n) for lang in TRANSLATED_AND_JP}
         add(gid, n, 2, 1, 1, n, 1, 1, "general", _t(
             (f"Gold Pouch ({a['en']})", f"Open to receive {a['en']} gold."),
             (f"Goldbeutel ({a['de']})", f"Öffnen, um {a['de']} Gold zu erhalten."),
@@ -868,7 +868,7 @@ def skill_goods() -> list[Goods]:
                                       (300030, "book", 3, 2000, 1200), (300040, "card", 1, 10, 80),
                                       (300042, "card", 3, 200, 800)):
         r = ROMAN[tier]
-        a = {lang: amount(lang, n) for lang in OWN}
+        a = {lang: amount(lang, n) for lang in TRANSLATED_AND_JP}
         if kind == "book":
             t = _t((f"Skill Book {r}", f"Adds {a['en']} points to the skill book of a hero."),
                    (f"Fertigkeitsbuch {r}", f"Fügt dem Fertigkeitsbuch eines Helden {a['de']} Punkte hinzu."),
@@ -969,7 +969,7 @@ NAMED_GOODS = _ids(
 )
 
 # Rows whose every value is fixed; the columns not given are 0 or empty.
-TELLING_ROWS = {
+GIVEN_ROWS = {
     # row: (gid, value, group, position, function_type, effect_type, effect_value, direct_use, batch_use, need_log)
     1: (100110, 20, 1, 9999, 7, 2, 300, 0, 0, 0),
     2: (100111, 50, 1, 9998, 7, 2, 900, 0, 0, 0),
@@ -978,14 +978,14 @@ TELLING_ROWS = {
     5: (100121, 160, 1, 9995, 7, 2, 7200, 0, 0, 1),
     271: (301002, 1000, 0, 9729, 0, 0, 0, 1, 1, 1),
 }
-TELLING_COLUMNS = ("gid", "value", "group", "position", "function_type", "effect_type", "effect_value",
+GIVEN_COLUMNS = ("gid", "value", "group", "position", "function_type", "effect_type", "effect_value",
                    "direct_use", "batch_use", "need_log")
 ZERO_COLUMNS = ("use_government_level", "sub_group", "delay_time", "user_buffer_type", "city_buffer_type")
 
 
 def family_of(gid: int) -> str:
     found = [name for name, (ids, _) in FAMILIES.items() if gid in ids]
-    assert len(found) == 1, (gid, found)
+    require(len(found) == 1, (gid, found))
     return found[0]
 
 
@@ -1020,91 +1020,91 @@ def to_row(number: int, goods: Goods) -> dict:
 
 def _check_table(table: ConfigTable, goods: list[Goods]) -> None:
     rows = table.rows
-    assert table.columns == COLUMNS and len(COLUMNS) == 20
-    assert len(rows) == ROW_COUNT, len(rows)
+    require(table.columns == COLUMNS and len(COLUMNS) == 20)
+    require(len(rows) == ROW_COUNT, len(rows))
     gids = [row["gid"] for row in rows]
-    assert len(set(gids)) == len(gids), "repeated gid"
-    assert all(100000 <= gid <= 999999 for gid in gids)
-    assert gids != sorted(gids), "the catalogue is in bag order, not in gid order"
+    require(len(set(gids)) == len(gids), "repeated gid")
+    require(all(100000 <= gid <= 999999 for gid in gids))
+    require(gids != sorted(gids), "the catalogue is in bag order, not in gid order")
     for number, row in enumerate(rows, start=1):
-        assert row["position"] == 10000 - number
+        require(row["position"] == 10000 - number)
         for column in TEXT_COLUMNS:
-            assert row[column] == f"cfg_goods_{column}_{row['gid']}" and isinstance(row[column], Key)
-        assert row["sub_type_des"] == ""
-    for number, expected in TELLING_ROWS.items():
+            require(row[column] == f"cfg_goods_{column}_{row['gid']}" and isinstance(row[column], Key))
+        require(row["sub_type_des"] == "")
+    for number, expected in GIVEN_ROWS.items():
         row = rows[number - 1]
-        assert tuple(row[c] for c in TELLING_COLUMNS) == expected, (number, row)
-        assert all(row[c] == 0 for c in ZERO_COLUMNS), number
+        require(tuple(row[c] for c in GIVEN_COLUMNS) == expected, (number, row))
+        require(all(row[c] == 0 for c in ZERO_COLUMNS), number)
     # Training speed-ups lead; the building speed-ups stand further down.
     by_gid = {gid: number for number, gid in enumerate(gids, start=1)}
     building = [by_gid[gid] for gid in FAMILIES["building_speed_up"][0]]
-    assert min(building) > max(by_gid[gid] for gid in gids[:5])
+    require(min(building) > max(by_gid[gid] for gid in gids[:5]))
     # Families: every goods lies in exactly one; the listed families are complete.
     present = set(gids)
     for gid in gids:
         family_of(gid)
     for name, (ids, complete) in FAMILIES.items():
         if complete:
-            assert set(ids) <= present, (name, sorted(set(ids) - present))
+            require(set(ids) <= present, (name, sorted(set(ids) - present)))
     missing = sorted(set(NAMED_GOODS) - present)
-    assert not missing, f"named goods missing from the catalogue: {missing}"
+    require(not missing, f"named goods missing from the catalogue: {missing}")
     # Speed-ups: the effect is what the description names.
     for g in goods:
         if "speed" not in g.extra:
             continue
         kind, size = g.extra["speed"]
         row = rows[by_gid[g.gid] - 1]
-        assert row["group"] == 1 and row["direct_use"] == 0 and row["batch_use"] == 0
-        for lang in OWN:
+        require(row["group"] == 1 and row["direct_use"] == 0 and row["batch_use"] == 0)
+        for lang in TRANSLATED_AND_JP:
             description = g.texts[lang][1]
-            assert description.endswith(REPEATEDLY[lang]), (g.gid, lang)
+            require(description.endswith(REPEATEDLY[lang]), (g.gid, lang))
             if size in FRACTIONS:
-                assert FRACTIONS[size][lang] in description, (g.gid, lang)
+                require(FRACTIONS[size][lang] in description, (g.gid, lang))
             else:
-                assert duration(lang, size) in description, (g.gid, lang)
+                require(duration(lang, size) in description, (g.gid, lang))
         if size in FRACTIONS:
-            assert (row["effect_type"], row["effect_value"]) == (3, FRACTION_DENOMINATOR[size])
+            require((row["effect_type"], row["effect_value"]) == (3, FRACTION_DENOMINATOR[size]))
         else:
-            assert (row["effect_type"], row["effect_value"]) == (2, size)
+            require((row["effect_type"], row["effect_value"]) == (2, size))
     for gid, size in BUILDING_SPEED_UPS + TRAINING_SPEED_UPS:
-        assert family_of(gid) in ("building_speed_up", "training_speed_up")
+        require(family_of(gid) in ("building_speed_up", "training_speed_up"))
     fraction_goods = [gid for gid, size in BUILDING_SPEED_UPS + TRAINING_SPEED_UPS if size in FRACTIONS]
-    assert fraction_goods == [100040, 100041, 100140, 100141]
+    require(fraction_goods == [100040, 100041, 100140, 100141])
     for gid in fraction_goods:
         g = goods[by_gid[gid] - 1]
-        assert " by a " in g.texts["en"][1] and " d'un " in g.texts["fr"][1]
-        assert " auf ein " in g.texts["de"][1] and " a un" in g.texts["es"][1] and "分の1に" in g.texts["jp"][1]
+        require(" by a " in g.texts["en"][1] and " d'un " in g.texts["fr"][1])
+        require(" auf ein " in g.texts["de"][1] and " a un" in g.texts["es"][1] and "分の1に" in g.texts["jp"][1])
     # Resource items follow the resource code: 200000 + 10 * code.
     for g in goods:
         if "resource" in g.extra:
-            assert g.gid == 200000 + 10 * g.extra["resource"]
+            require(g.gid == 200000 + 10 * g.extra["resource"])
 
 
 def _texts(goods: list[Goods]) -> dict[str, list[tuple[str, str]]]:
     own = {}
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         entries = []
         for g in goods:
             name, description = g.texts[lang]
             incorrect, success = CATEGORY_TEXTS[g.category][lang]
             for column, text in zip(TEXT_COLUMNS, (name, description, incorrect, success)):
-                assert text.strip() and text == text.strip(), (g.gid, lang, column, text)
+                require(text.strip() and text == text.strip(), (g.gid, lang, column, text))
                 entries.append((str(key(column, g.gid)), text))
         own[lang] = entries
-    per_language = {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
+    per_language = every_folder(own)
     for lang in ("ko", "tr"):
-        assert per_language[lang] == per_language["en"]
-    for lang in OWN:
-        assert len(per_language[lang]) == 4 * ROW_COUNT
-    names = {lang: [t for k, t in own[lang] if k.startswith("cfg_goods_name_")] for lang in OWN}
-    for lang in OWN:
-        assert len(set(names[lang])) == ROW_COUNT, f"{lang}: two goods share a name"
+        require(per_language[lang] == per_language["en"])
+    for lang in TRANSLATED_AND_JP:
+        require(len(per_language[lang]) == 4 * ROW_COUNT)
+    names = {lang: [t for k, t in own[lang] if k.startswith("cfg_goods_name_")] for lang in TRANSLATED_AND_JP}
+    for lang in TRANSLATED_AND_JP:
+        require(len(set(names[lang])) == ROW_COUNT, f"{lang}: two goods share a name")
     return per_language
 
 
 def build(ds: DataSet) -> None:
     goods = catalogue()
     table = ConfigTable("cfg_goods", COLUMNS, [to_row(n, g) for n, g in enumerate(goods, start=1)])
-    _check_table(table, goods)
+    validate("cfg_goods", _check_table, table, goods)
     ds.add_table(table)
     ds.add_texts("cfg_goods_kv", _texts(goods))

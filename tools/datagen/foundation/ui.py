@@ -9,16 +9,14 @@ and `jp` hold their own wording, `ko` and `tr` the English one."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ui_key_order
+from formats import TRANSLATED_AND_JP, every_folder, ui_key_order
 
 from . import ui_vocab_city, ui_vocab_hero, ui_vocab_social
-from .ui_words import OWN, Entry, composed_entries, entry
+from .ui_words import Entry, composed_entries, entry
 
 TABLE = "UILocalizationConfig"
-
-# Folders that hold another folder's entries, and which folder that is.
-BORROWED = {"ko": "en", "tr": "en"}
 
 # The first ids of the table, in key order, with their texts.
 LISTED: tuple[Entry, ...] = (
@@ -137,11 +135,11 @@ LISTED: tuple[Entry, ...] = (
     entry("army_technic", "Military Tech", "Militärtechnologie", "Tecnología militar",
           "Technologie militaire", "軍事技術"),
 )
-assert len(LISTED) == 57
+require(len(LISTED) == 57)
 
-# `en` texts that the table must hold exactly, the telling entries first and
+# `en` texts that the table must hold exactly, the listed entries first and
 # then the ids that other parts of the data name by their English words.
-TELLING_EN = {
+GIVEN_EN = {
     "abandon": "Give up",
     "acc": "Speed up",
     "acc_good_remind": "*Use to reduce the Remaining time.",
@@ -211,58 +209,55 @@ def collect() -> list[Entry]:
 
 def check(entries: list[Entry]) -> None:
     keys = [k for k, _ in entries]
-    assert len(keys) > MIN_IDS, f"{TABLE}: only {len(keys)} ids"
-    assert len(set(keys)) == len(keys), [k for k in keys if keys.count(k) > 1]
+    require(len(keys) > MIN_IDS, f"{TABLE}: only {len(keys)} ids")
+    require(len(set(keys)) == len(keys), [k for k in keys if keys.count(k) > 1])
     folded = [ui_key_order(k) for k in keys]
-    assert len(set(folded)) == len(folded), f"{TABLE}: ids that differ only in case"
+    require(len(set(folded)) == len(folded), f"{TABLE}: ids that differ only in case")
     bad = [k for k in keys if not is_ui_id(k)]
-    assert not bad, f"{TABLE}: malformed ids {bad}"
+    require(not bad, f"{TABLE}: malformed ids {bad}")
 
     # Key order, and the listed ids as the head of the table.
-    assert folded == sorted(folded), f"{TABLE}: ids out of key order"
-    assert keys[: len(LISTED)] == [k for k, _ in LISTED]
+    require(folded == sorted(folded), f"{TABLE}: ids out of key order")
+    require(keys[: len(LISTED)] == [k for k, _ in LISTED])
     last_listed = ui_key_order(LISTED[-1][0])
-    assert all(ui_key_order(k) > last_listed for k in keys[len(LISTED):])
+    require(all(ui_key_order(k) > last_listed for k in keys[len(LISTED):]))
 
     texts = dict(entries)
-    for key, text in TELLING_EN.items():
-        assert texts[key]["en"] == text, (key, texts[key]["en"])
+    for key, text in GIVEN_EN.items():
+        require(texts[key]["en"] == text, (key, texts[key]["en"]))
     for key in NAMED_ELSEWHERE:
-        assert key in texts, key
-    assert texts["add_attr"]["en"].endswith(" ")
-    assert texts["acc_good_remind"]["en"].startswith("*")
+        require(key in texts, key)
+    require(texts["add_attr"]["en"].endswith(" "))
+    require(texts["acc_good_remind"]["en"].startswith("*"))
 
     # Every language text is set, keeps the placeholders of the English one,
     # and holds nothing that the file form cannot carry.
     for key, by_lang in entries:
-        assert set(by_lang) == set(OWN), key
+        require(set(by_lang) == set(TRANSLATED_AND_JP), key)
         wanted = placeholders(by_lang["en"])
         for lang, text in by_lang.items():
-            assert text.strip(), (key, lang)
-            assert '"' not in text and "\\" not in text, (key, lang, text)
-            assert placeholders(text) == wanted, (key, lang, text)
+            require(text.strip(), (key, lang))
+            require('"' not in text and "\\" not in text, (key, lang, text))
+            require(placeholders(text) == wanted, (key, lang, text))
 
     # Where the value of an increase stands: after the words in English,
     # between them in Japanese, behind a plus sign in German.
     for key in ("add_minxin_succ", "add_people_succ"):
         en, jp, de = (texts[key][lang] for lang in ("en", "jp", "de"))
-        assert en.count("{1}") == 1 and en.index("{1}") > 0 and en.endswith("{1}!"), (key, en)
+        require(en.count("{1}") == 1 and en.index("{1}") > 0 and en.endswith("{1}!"), (key, en))
         before, after = jp.split("{1}")
-        assert before.rstrip("が") and after.strip("！。"), (key, jp)
-        assert "+{1}" in de, (key, de)
+        require(before.rstrip("が") and after.strip("！。"), (key, jp))
+        require("+{1}" in de, (key, de))
 
     # Each folder with a translation of its own really differs from English
     # in the bulk of its texts (short codes such as "VIP" stay alike).
     for lang in ("de", "es", "fr", "jp"):
         same = sum(1 for _, t in entries if t[lang] == t["en"])
-        assert same * 20 < len(entries), (lang, same)
+        require(same * 20 < len(entries), (lang, same))
 
 
 def build(ds: DataSet) -> None:
     entries = collect()
-    check(entries)
-    per_language = {}
-    for lang in LANGUAGES:
-        source = BORROWED.get(lang, lang)
-        per_language[lang] = [(key, by_lang[source]) for key, by_lang in entries]
-    ds.add_texts(TABLE, per_language)
+    validate("UILocalizationConfig", check, entries)
+    ds.add_texts(TABLE, every_folder({lang: [(key, by_lang[lang]) for key, by_lang in entries]
+                                      for lang in TRANSLATED_AND_JP}))

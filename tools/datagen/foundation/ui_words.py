@@ -11,7 +11,8 @@ from __future__ import annotations
 
 from dataclasses import dataclass
 
-OWN = ("de", "en", "es", "fr", "jp")
+from checks import require
+
 
 Entry = tuple[str, dict[str, str]]
 
@@ -113,7 +114,7 @@ BUILDINGS = (
              "見張り台"),
     Building("wall", "Wall", "Mauer", "f", "Muralla", "f", "Muraille", "f", "城壁"),
 )
-assert len(BUILDINGS) == 20
+require(len(BUILDINGS) == 20)
 
 
 def building_entries() -> list[Entry]:
@@ -241,7 +242,7 @@ TROOPS = (
     Troop("scout", "Scout", "Scouts", "Späher", "Späher",
           "Explorador", "Exploradores", "Éclaireur", "Éclaireurs", "des Éclaireurs", "斥候"),
 )
-assert len(TROOPS) == 9
+require(len(TROOPS) == 9)
 
 
 def troop_entries() -> list[Entry]:
@@ -422,7 +423,7 @@ NOBILITY = (
     ("Crown Prince", "Kronprinz", "Príncipe Heredero", "Prince Héritier", "王太子"),
     ("King", "König", "Rey", "Roi", "国王"),
 )
-assert len(NOBILITY) == 12
+require(len(NOBILITY) == 12)
 
 # VIP privilege types, with the value placed where each language puts it.
 VIP_PRIVILEGES = (

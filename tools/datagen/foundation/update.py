@@ -1,11 +1,11 @@
 """The update screen's text table: 16 texts in one fixed order, the same in
 every folder. The file keeps this order; it is not sorted."""
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES
+from formats import TRANSLATED_AND_JP, every_folder
 
 # Folders with a translation of their own; the others take the English entries.
-OWN = ("de", "en", "es", "fr", "jp")
 IDEOGRAPHIC_SPACE = "\u3000"
 
 # id -> {language: text}. French texts keep their trailing blanks.
@@ -152,27 +152,27 @@ EN = {
 
 def _check(per_language: dict[str, list[tuple[str, str]]]) -> None:
     for lang, entries in per_language.items():
-        assert [k for k, _ in entries] == ORDER, f"update/{lang}: ids or order"
+        require([k for k, _ in entries] == ORDER, f"update/{lang}: ids or order")
     texts = {lang: dict(entries) for lang, entries in per_language.items()}
-    assert texts["en"] == EN
+    require(texts["en"] == EN)
     for lang in ("ko", "tr"):
-        assert texts[lang] == texts["en"], lang
-    for lang in OWN:
+        require(texts[lang] == texts["en"], lang)
+    for lang in TRANSLATED_AND_JP:
         lines = texts[lang]["contact_us_content"].split("|n")
-        assert len(lines) == 4, (lang, lines)
+        require(len(lines) == 4, (lang, lines))
         for number, line in enumerate(lines[:3], start=1):
-            assert f"{{{number}}}" in line, (lang, line)
-        assert "{" not in lines[3] and lines[3].strip(), (lang, lines[3])
+            require(f"{{{number}}}" in line, (lang, line))
+        require("{" not in lines[3] and lines[3].strip(), (lang, lines[3]))
         if lang != "en":
-            assert texts[lang] != texts["en"], f"{lang} holds no translation of its own"
-    assert texts["jp"]["goto"].startswith(IDEOGRAPHIC_SPACE)
-    assert texts["jp"]["btn_cancel"] == "削除"
+            require(texts[lang] != texts["en"], f"{lang} holds no translation of its own")
+    require(texts["jp"]["goto"].startswith(IDEOGRAPHIC_SPACE))
+    require(texts["jp"]["btn_cancel"] == "削除")
     trailing_fr = sum(1 for t in texts["fr"].values() if t.endswith(" "))
-    assert trailing_fr > len(ORDER) // 2, trailing_fr
+    require(trailing_fr > len(ORDER) // 2, trailing_fr)
 
 
 def build(ds: DataSet) -> None:
-    own = {lang: [(key, by_lang[lang]) for key, by_lang in TEXTS] for lang in OWN}
-    per_language = {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
-    _check(per_language)
+    own = {lang: [(key, by_lang[lang]) for key, by_lang in TEXTS] for lang in TRANSLATED_AND_JP}
+    per_language = every_folder(own)
+    validate("UILocalizationConfig_update", _check, per_language)
     ds.add_texts("UILocalizationConfig_update", per_language)

@@ -1,4 +1,4 @@
-"""Subsystem 4: heroes, their skills, equipment with its materials and sets,
+"""Heroes, their skills, equipment with its materials and sets,
 gems and mounts."""
 
 from dataset import DataSet

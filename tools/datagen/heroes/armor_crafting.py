@@ -23,11 +23,12 @@ the three State packs, whose higher tiers weigh the higher qualities more."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable
 
 from .armor_ids import (
-    BASIC_GROUPS, CITY_GROUPS, DRAGON_GROUPS, FODDER_IDS, FODDER_KINDS, FORGED_IDS, GOLD_GROUPS,
+    BASIC_GROUPS, CITY_GROUPS, DRAGON_GROUPS, FODDER_KINDS, FORGED_IDS, GOLD_GROUPS,
     MATERIAL_IDS, QUALITIES, SERIES_GROUPS, WORN_PARTS, armor_part, armor_quality, armor_series, fodder_id,
     material_group, material_id, material_quality, material_type_of,
 )
@@ -81,11 +82,11 @@ def synth_table() -> ConfigTable:
 
 def check_synth(table: ConfigTable, armor_ids: set[int], groups: set[int]) -> None:
     rows = table.rows
-    assert table.columns == SYNTH_COLUMNS and len(rows) == SYNTH_ROWS
+    require(table.columns == SYNTH_COLUMNS and len(rows) == SYNTH_ROWS)
     ids = [r["id"] for r in rows]
-    assert len(set(ids)) == len(ids) and ids == sorted(ids)
-    assert ids[:28] == list(range(1, 29)) and ids[-1] == 197
-    assert 197 - SYNTH_ROWS == 25, "ids skipped"
+    require(len(set(ids)) == len(ids) and ids == sorted(ids))
+    require(ids[:28] == list(range(1, 29)) and ids[-1] == 197)
+    require(197 - SYNTH_ROWS == 25, "ids skipped")
     # Series 1 complete, the series-2 helm, the first row of the series-2 cuirass, the last row.
     given = {
         100111: (1, 2, 5, 6), 100112: (2, 4, 5, 6), 100113: (1, 2, 5, 6), 100114: (2, 3, 7, 9, 10),
@@ -94,28 +95,28 @@ def check_synth(table: ConfigTable, armor_ids: set[int], groups: set[int]) -> No
     first_row = 1
     for target, recipe in given.items():
         own = [r for r in rows if r["target_id"] == target]
-        assert [r["stuff_group"] for r in own] == list(recipe), target
-        assert [r["id"] for r in own] == list(range(first_row, first_row + len(recipe))), target
+        require([r["stuff_group"] for r in own] == list(recipe), target)
+        require([r["id"] for r in own] == list(range(first_row, first_row + len(recipe))), target)
         first_row += len(recipe)
-    assert first_row == 28 and (rows[27]["target_id"], rows[27]["stuff_group"], rows[27]["stuff_count"]) == (100212, 5, 1)
-    assert (rows[-1]["id"], rows[-1]["target_id"], rows[-1]["stuff_group"], rows[-1]["stuff_count"]) == (197, 101115, 49, 1)
+    require(first_row == 28 and (rows[27]["target_id"], rows[27]["stuff_group"], rows[27]["stuff_count"]) == (100212, 5, 1))
+    require((rows[-1]["id"], rows[-1]["target_id"], rows[-1]["stuff_group"], rows[-1]["stuff_count"]) == (197, 101115, 49, 1))
     # The rows of one piece stand together, pieces in ascending armor id,
     # groups ascending within a piece.
     order: list[int] = []
     for r in rows:
         if not order or order[-1] != r["target_id"]:
-            assert r["target_id"] not in order, r
+            require(r["target_id"] not in order, r)
             order.append(r["target_id"])
-    assert order == sorted(order) == list(FORGED_IDS)
+    require(order == sorted(order) == list(FORGED_IDS))
     for target in order:
         own = [r["stuff_group"] for r in rows if r["target_id"] == target]
-        assert own == sorted(set(own)) and len(own) in (4, 5), target
+        require(own == sorted(set(own)) and len(own) in (4, 5), target)
         if armor_series(target) == 1:
-            assert set(own) <= set(BASIC_GROUPS), target
+            require(set(own) <= set(BASIC_GROUPS), target)
     for r in rows:
         t = r["target_id"]
-        assert t in armor_ids and armor_quality(t) == 1 and armor_part(t) in WORN_PARTS, r
-        assert r["stuff_group"] in groups and r["stuff_count"] == 1, r
+        require(t in armor_ids and armor_quality(t) == 1 and armor_part(t) in WORN_PARTS, r)
+        require(r["stuff_group"] in groups and r["stuff_count"] == 1, r)
 
 
 # --- cfg_armor_stuff_upgrade --------------------------------------------------
@@ -134,19 +135,19 @@ def upgrade_table() -> ConfigTable:
 
 def check_upgrade(table: ConfigTable, ds: DataSet, materials: set[int]) -> None:
     rows = table.rows
-    assert table.columns == UPGRADE_COLUMNS and len(rows) == UPGRADE_ROWS
+    require(table.columns == UPGRADE_COLUMNS and len(rows) == UPGRADE_ROWS)
     sources = [r["src_id"] for r in rows]
     targets = [r["target_id"] for r in rows]
-    assert sources == sorted(sources) and len(set(sources)) == UPGRADE_ROWS and len(set(targets)) == UPGRADE_ROWS
+    require(sources == sorted(sources) and len(set(sources)) == UPGRADE_ROWS and len(set(targets)) == UPGRADE_ROWS)
     for n in range(7):  # rows 1 to 28: groups 1 to 7
         first = 100011 + 10 * n
-        assert sources[4 * n:4 * n + 4] == [first, first + 1, first + 2, first + 3]
-    assert (rows[-1]["src_id"], rows[-1]["target_id"], rows[-1]["src_count"]) == (300504, 300505, 4)
-    fodder = {r["sid"] for r in ds.tables["cfg_horse_stuff"].rows} if "cfg_horse_stuff" in ds.tables else set(FODDER_IDS)
-    assert all(s in materials for s in sources[:200]) and all(s in fodder for s in sources[200:])
+        require(sources[4 * n:4 * n + 4] == [first, first + 1, first + 2, first + 3])
+    require((rows[-1]["src_id"], rows[-1]["target_id"], rows[-1]["src_count"]) == (300504, 300505, 4))
+    fodder = {r["sid"] for r in ds.table("cfg_horse_stuff").rows}
+    require(all(s in materials for s in sources[:200]) and all(s in fodder for s in sources[200:]))
     for r in rows:
-        assert r["target_id"] == r["src_id"] + 1 and r["src_id"] % 10 in (1, 2, 3, 4) and r["src_count"] == 4, r
-        assert r["target_id"] in materials or r["target_id"] in fodder, r
+        require(r["target_id"] == r["src_id"] + 1 and r["src_id"] % 10 in (1, 2, 3, 4) and r["src_count"] == 4, r)
+        require(r["target_id"] in materials or r["target_id"] in fodder, r)
 
 
 # --- cfg_armor_stuff_make -----------------------------------------------------
@@ -195,19 +196,19 @@ MAKE_ROWS = (
 
 def check_make(table: ConfigTable, materials: set[int]) -> None:
     rows = table.rows
-    assert table.columns == MAKE_COLUMNS
-    assert [(r["stuff_id"], r["time"], r["city_type"]) for r in rows] == list(MAKE_ROWS)
-    assert len({r["stuff_id"] for r in rows}) == 24
+    require(table.columns == MAKE_COLUMNS)
+    require([(r["stuff_id"], r["time"], r["city_type"]) for r in rows] == list(MAKE_ROWS))
+    require(len({r["stuff_id"] for r in rows}) == 24)
     types = [r["city_type"] for r in rows]
-    assert types == sorted(types) and set(types) == set(NAMED_CITY_TYPES)
+    require(types == sorted(types) and set(types) == set(NAMED_CITY_TYPES))
     for t in NAMED_CITY_TYPES:
         own = [r["stuff_id"] for r in rows if r["city_type"] == t]
-        assert own == sorted(own)
+        require(own == sorted(own))
     for r in rows:
         m = r["stuff_id"]
-        assert m in materials and material_type_of(m) == 1 and material_quality(m) <= 3, r
-        assert 40 <= material_group(m) <= 49 and r["time"] == MAKE_TIME[r["city_type"]], r
-    assert sum(1 for r in rows if r["city_type"] == 3) == 8
+        require(m in materials and material_type_of(m) == 1 and material_quality(m) <= 3, r)
+        require(40 <= material_group(m) <= 49 and r["time"] == MAKE_TIME[r["city_type"]], r)
+    require(sum(1 for r in rows if r["city_type"] == 3) == 8)
 
 
 # --- cfg_pack_armor_stuff -----------------------------------------------------
@@ -266,33 +267,33 @@ def pack_table() -> ConfigTable:
 
 def check_pack(table: ConfigTable, ds: DataSet, materials: set[int]) -> None:
     rows = table.rows
-    assert table.columns == PACK_COLUMNS and len(rows) == PACK_ROWS
+    require(table.columns == PACK_COLUMNS and len(rows) == PACK_ROWS)
     basic_q1 = [100011 + 10 * n for n in range(10)]
     for number, r in enumerate(rows[:20], start=1):
         stuff = basic_q1[number - 1] if number <= 10 else basic_q1[number - 11] + 1
-        assert (r["gid"], r["stuff_id"], r["count"], r["group"]) == (400700, stuff, 1, 1), number
-        assert r["rate1"] == (5000 if number <= 10 else 4500), number
+        require((r["gid"], r["stuff_id"], r["count"], r["group"]) == (400700, stuff, 1, 1), number)
+        require(r["rate1"] == (5000 if number <= 10 else 4500), number)
     last = rows[-1]
-    assert (last["gid"], last["stuff_id"], last["count"], last["group"], last["rate1"]) == (400606, 300505, 1, 1, 500)
-    assert sum(1 for r in rows if r["gid"] == 400700) == 20
+    require((last["gid"], last["stuff_id"], last["count"], last["group"], last["rate1"]) == (400606, 300505, 1, 1, 500))
+    require(sum(1 for r in rows if r["gid"] == 400700) == 20)
     goods = {r["gid"] for r in ds.table("cfg_goods").rows}
-    fodder = {r["sid"] for r in ds.tables["cfg_horse_stuff"].rows} if "cfg_horse_stuff" in ds.tables else set(FODDER_IDS)
+    fodder = {r["sid"] for r in ds.table("cfg_horse_stuff").rows}
     seen: list[int] = []
     for r in rows:
         if not seen or seen[-1] != r["gid"]:
-            assert r["gid"] not in seen, f"rows of pack {r['gid']} do not stand together"
+            require(r["gid"] not in seen, f"rows of pack {r['gid']} do not stand together")
             seen.append(r["gid"])
-        assert r["rate1"] == r["rate2"] == r["rate3"] > 0, r
-        assert r["stuff_id"] in materials or r["stuff_id"] in fodder, r
-    assert set(seen) <= goods, "a pack that is no goods"
-    assert set(seen) == set(range(400700, 400717)) | {400600, 400601, 400606}
+        require(r["rate1"] == r["rate2"] == r["rate3"] > 0, r)
+        require(r["stuff_id"] in materials or r["stuff_id"] in fodder, r)
+    require(set(seen) <= goods, "a pack that is no goods")
+    require(set(seen) == set(range(400700, 400717)) | {400600, 400601, 400606})
     for gid in seen:
         items = [r["stuff_id"] for r in rows if r["gid"] == gid]
-        assert len(set(items)) == len(items), gid
+        require(len(set(items)) == len(items), gid)
         is_fodder = gid in FODDER_PACKS
-        assert all((s // 100000 == 3) == is_fodder for s in items), gid
+        require(all((s // 100000 == 3) == is_fodder for s in items), gid)
     # The equipment pieces offer 400700 and 400701 for quick purchase.
-    assert {400700, 400701} <= set(seen)
+    require({400700, 400701} <= set(seen))
 
 
 def build(ds: DataSet) -> None:
@@ -301,10 +302,10 @@ def build(ds: DataSet) -> None:
     materials = {r["id"] for r in ds.table("cfg_armor_stuff").rows}
     groups = {r["group"] for r in ds.table("cfg_armor_stuff_group").rows}
     synth = ds.add_table(synth_table())
-    check_synth(synth, armor_ids, groups)
+    validate("cfg_armor_synth", check_synth, synth, armor_ids, groups)
     upgrade = ds.add_table(upgrade_table())
-    check_upgrade(upgrade, ds, materials)
+    validate("cfg_armor_stuff_upgrade", check_upgrade, upgrade, ds, materials)
     make = ds.add_table(make_table())
-    check_make(make, materials)
+    validate("cfg_armor_stuff_make", check_make, make, materials)
     pack = ds.add_table(pack_table())
-    check_pack(pack, ds, materials)
+    validate("cfg_pack_armor_stuff", check_pack, pack, ds, materials)

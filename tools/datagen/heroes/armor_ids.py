@@ -13,6 +13,8 @@ other module may import these names."""
 
 from __future__ import annotations
 
+from checks import require
+
 QUALITIES = (1, 2, 3, 4, 5)
 HELM, CUIRASS, BOOTS, NECKLACE, WEAPON, MOUNT = 1, 2, 3, 4, 5, 6
 PARTS = (HELM, CUIRASS, BOOTS, NECKLACE, WEAPON, MOUNT)
@@ -40,12 +42,12 @@ ATTRIBUTE_IDS = (1, 2, 3, 4, 5, 6, 7, 9, 10)
 def parse_pairs(text: str) -> list[tuple[int, int]]:
     """An attribute list as its (attribute id, amount) pairs, in the order written."""
     numbers = [int(x) for x in text.split(",")]
-    assert len(numbers) % 2 == 0, text
+    require(len(numbers) % 2 == 0, text)
     return list(zip(numbers[0::2], numbers[1::2]))
 
 
 def armor_id(series: int, quality: int, part: int) -> int:
-    assert quality in QUALITIES and part in PARTS, (series, quality, part)
+    require(quality in QUALITIES and part in PARTS, (series, quality, part))
     return 100000 + series * 100 + quality * 10 + part
 
 
@@ -101,7 +103,7 @@ def material_type(group: int) -> int:
 
 
 def material_id(group: int, quality: int) -> int:
-    assert group in MATERIAL_GROUPS and quality in QUALITIES, (group, quality)
+    require(group in MATERIAL_GROUPS and quality in QUALITIES, (group, quality))
     return (material_type(group) + 1) * 100000 + group * 10 + quality
 
 
@@ -134,31 +136,31 @@ FODDER_IDS = tuple(fodder_id(k, q) for k in FODDER_KINDS for q in QUALITIES)
 
 
 def _check() -> None:
-    assert len(ARMOR_IDS) == 210 and len(ARMOR_ID_SET) == 210
+    require(len(ARMOR_IDS) == 210 and len(ARMOR_ID_SET) == 210)
     for aid in ARMOR_IDS:
         s, q, p = armor_series(aid), armor_quality(aid), armor_part(aid)
-        assert armor_id(s, q, p) == aid and s in ARMOR_SERIES
-    assert (ARMOR_IDS[0], ARMOR_IDS[-1]) == (100111, 101156)
-    assert len(MOUNT_IDS) == 45 and (MOUNT_IDS[0], MOUNT_IDS[-1]) == (100116, 101256)
-    assert set(ARMOR_SERIES) | set(TEXT_ONLY_SERIES) == set(MOUNT_SERIES)
-    assert SET_GROUPS == (24, 25, 34, 35, 44, 45, 54, 55, 64, 65, 114, 115)
-    assert TEXT_ONLY_SET_GROUPS == (104, 105, 124, 125)
+        require(armor_id(s, q, p) == aid and s in ARMOR_SERIES)
+    require((ARMOR_IDS[0], ARMOR_IDS[-1]) == (100111, 101156))
+    require(len(MOUNT_IDS) == 45 and (MOUNT_IDS[0], MOUNT_IDS[-1]) == (100116, 101256))
+    require(set(ARMOR_SERIES) | set(TEXT_ONLY_SERIES) == set(MOUNT_SERIES))
+    require(SET_GROUPS == (24, 25, 34, 35, 44, 45, 54, 55, 64, 65, 114, 115))
+    require(TEXT_ONLY_SET_GROUPS == (104, 105, 124, 125))
     # A mount's suit_group names no set.
-    assert not {mount_suit_group(s, q) for s in MOUNT_SERIES for q in QUALITIES} & set(SET_GROUPS)
-    assert len(MATERIAL_GROUPS) == 50 and not set(range(11, 15)) & set(MATERIAL_GROUPS)
-    assert sorted(g for gs in SERIES_GROUPS.values() for g in gs) == list(range(15, 40))
-    assert len(MATERIAL_IDS) == 250 and (MATERIAL_IDS[0], MATERIAL_IDS[-1]) == (100011, 200545)
+    require(not {mount_suit_group(s, q) for s in MOUNT_SERIES for q in QUALITIES} & set(SET_GROUPS))
+    require(len(MATERIAL_GROUPS) == 50 and not set(range(11, 15)) & set(MATERIAL_GROUPS))
+    require(sorted(g for gs in SERIES_GROUPS.values() for g in gs) == list(range(15, 40)))
+    require(len(MATERIAL_IDS) == 250 and (MATERIAL_IDS[0], MATERIAL_IDS[-1]) == (100011, 200545))
     for mid in MATERIAL_IDS:
         g, q, t = material_group(mid), material_quality(mid), material_type_of(mid)
-        assert material_id(g, q) == mid and material_type(g) == t
-    assert {material_type(g) for g in BASIC_GROUPS} == {0}
-    assert {material_type(g) for g in CITY_GROUPS + GOLD_GROUPS + (54,)} == {1}
-    assert (FODDER_IDS[0], FODDER_IDS[-1]) == (300101, 300505)
+        require(material_id(g, q) == mid and material_type(g) == t)
+    require({material_type(g) for g in BASIC_GROUPS} == {0})
+    require({material_type(g) for g in CITY_GROUPS + GOLD_GROUPS + (54,)} == {1})
+    require((FODDER_IDS[0], FODDER_IDS[-1]) == (300101, 300505))
     # Pieces that other tables name: the sign-in calendar's equipment and
     # every piece a monster wears (parts 1 to 6 of one series and quality).
-    assert {100441, 100443, 100452} <= ARMOR_ID_SET
+    require({100441, 100443, 100452} <= ARMOR_ID_SET)
     worn_by_monsters = [(1, 1), (1, 2), (2, 2), (3, 3), (4, 3), (5, 3), (3, 4), (4, 4), (5, 4), (6, 5), (11, 5)]
-    assert {armor_id(s, q, p) for s, q in worn_by_monsters for p in PARTS} <= ARMOR_ID_SET
+    require({armor_id(s, q, p) for s, q in worn_by_monsters for p in PARTS} <= ARMOR_ID_SET)
 
 
 _check()

@@ -15,14 +15,15 @@ from __future__ import annotations
 
 from fractions import Fraction
 
+from checks import require, validate
 from dataset import DataSet
-from formats import ConfigTable, Key
+from formats import TRANSLATED_AND_JP, ConfigTable, Key, every_folder
 
 from .armor_ids import (
-    ALL_SOLDIERS, SET_GROUPS, SET_QUALITIES, SET_SERIES, SOLDIER_IDS, TEXT_ONLY_SET_GROUPS, TEXT_ONLY_SERIES,
+    ALL_SOLDIERS, SET_GROUPS, SET_QUALITIES, SET_SERIES, TEXT_ONLY_SET_GROUPS, TEXT_ONLY_SERIES,
     WORN_PARTS, parse_pairs, set_group,
 )
-from .equipment_texts import OWN, SET_NAMES
+from .equipment_texts import SET_NAMES
 
 SUIT_COLUMNS = ["trig_count", "group", "attribute", "soldiers"]
 INFO_COLUMNS = ["group", "type", "name", "description", "seq"]
@@ -138,36 +139,35 @@ def info_table() -> ConfigTable:
 
 def check_suit(table: ConfigTable, ds: DataSet) -> None:
     rows = table.rows
-    assert table.columns == SUIT_COLUMNS and len(rows) == 24
-    assert [r["group"] for r in rows] == [g for g in sorted(SET_GROUPS, reverse=True) for _ in TIERS]
-    assert [r["trig_count"] for r in rows] == [3, 5] * 12
-    assert (rows[21]["group"], rows[21]["trig_count"], rows[21]["attribute"]) == (25, 5, "1,20,3,20,6,20")
-    assert len({(r["group"], r["trig_count"]) for r in rows}) == 24
-    soldiers = {r["sid"] for r in ds.tables["cfg_soldier"].rows} if "cfg_soldier" in ds.tables else set(SOLDIER_IDS)
+    require(table.columns == SUIT_COLUMNS and len(rows) == 24)
+    require([r["group"] for r in rows] == [g for g in sorted(SET_GROUPS, reverse=True) for _ in TIERS])
+    require([r["trig_count"] for r in rows] == [3, 5] * 12)
+    require((rows[21]["group"], rows[21]["trig_count"], rows[21]["attribute"]) == (25, 5, "1,20,3,20,6,20"))
+    require(len({(r["group"], r["trig_count"]) for r in rows}) == 24)
+    soldiers = {r["sid"] for r in ds.table("cfg_soldier").rows}
     tiers = {}
     for r in rows:
-        assert r["soldiers"] == ALL_SOLDIERS and {int(x) for x in r["soldiers"].split(",")} <= soldiers, r
+        require(r["soldiers"] == ALL_SOLDIERS and {int(x) for x in r["soldiers"].split(",")} <= soldiers, r)
         pairs = parse_pairs(r["attribute"])
         attrs = [a for a, _ in pairs]
-        assert attrs == sorted(set(attrs)) and set(attrs) <= set(range(1, 8)), r
-        assert len(pairs) == 2 if r["trig_count"] == 3 else len(pairs) in (2, 3), r
+        require(attrs == sorted(set(attrs)) and set(attrs) <= set(range(1, 8)), r)
+        require(len(pairs) == 2 if r["trig_count"] == 3 else len(pairs) in (2, 3), r)
         tiers[(r["group"], r["trig_count"])] = dict(pairs)
     for series in SET_SERIES:
         for trig in TIERS:
             q4, q5 = tiers[(set_group(series, 4), trig)], tiers[(set_group(series, 5), trig)]
             # Quality 5 raises what quality 4 raises by 5/3 of its amount.
-            assert all(a in q5 and Fraction(q5[a], v) == Fraction(5, 3) for a, v in q4.items()), (series, trig)
+            require(all(a in q5 and Fraction(q5[a], v) == Fraction(5, 3) for a, v in q4.items()), (series, trig))
         five4, five5 = tiers[(set_group(series, 4), 5)], tiers[(set_group(series, 5), 5)]
         if series == 2:
-            assert len(five4) == len(five5) == 3
+            require(len(five4) == len(five5) == 3)
         else:
-            assert len(five5) == len(five4) + 1, series
+            require(len(five5) == len(five4) + 1, series)
     # The power that a tier adds is ten times the sum of its amounts.
-    if "cfg_power_kv" in ds.tables:
-        power = {(r["bid"], r["level"]): r["add_value"] for r in ds.tables["cfg_power_kv"].rows if r["tid"] == 2}
-        assert set(power) == {(g, level) for g in SET_GROUPS for level in (1, 2)}
-        for (group, trig), amounts in tiers.items():
-            assert power[(group, TIERS.index(trig) + 1)] == 10 * sum(amounts.values()), (group, trig)
+    power = {(r["bid"], r["level"]): r["add_value"] for r in ds.table("cfg_power_kv").rows if r["tid"] == 2}
+    require(set(power) == {(g, level) for g in SET_GROUPS for level in (1, 2)})
+    for (group, trig), amounts in tiers.items():
+        require(power[(group, TIERS.index(trig) + 1)] == 10 * sum(amounts.values()), (group, trig))
 
 
 GIVEN_INFO = (  # group, type, seq
@@ -178,70 +178,67 @@ GIVEN_INFO = (  # group, type, seq
 
 def check_info(table: ConfigTable, ds: DataSet) -> None:
     rows = table.rows
-    assert table.columns == INFO_COLUMNS
-    assert [(r["group"], r["type"], r["seq"]) for r in rows] == list(GIVEN_INFO)
+    require(table.columns == INFO_COLUMNS)
+    require([(r["group"], r["type"], r["seq"]) for r in rows] == list(GIVEN_INFO))
     for r in rows:
         g = r["group"]
-        assert r["name"] == f"cfg_armor_suit_info_name_{g}" and isinstance(r["name"], Key)
-        assert r["description"] == f"cfg_armor_suit_info_description_{g}" and isinstance(r["description"], Key)
+        require(r["name"] == f"cfg_armor_suit_info_name_{g}" and isinstance(r["name"], Key))
+        require(r["description"] == f"cfg_armor_suit_info_description_{g}" and isinstance(r["description"], Key))
     by_seq = [r["group"] // 10 for r in sorted(rows, key=lambda r: (r["seq"], r["group"]))][::2]
-    assert by_seq == [2, 4, 3, 5, 6, 11]
+    require(by_seq == [2, 4, 3, 5, 6, 11])
     # The pieces of every set exist and carry its group.
     armor = ds.table("cfg_armor").rows
     for r in rows:
         members = [a["id"] for a in armor if a["suit_group"] == r["group"]]
-        assert [m % 10 for m in members] == list(WORN_PARTS), r["group"]
-    if "cfg_monster_attr" in ds.tables:
-        # Monsters of levels 14 to 20 wear whole sets.
-        sets = {r["group"] for r in rows}
-        for m in ds.tables["cfg_monster_attr"].rows:
-            if 14 <= m["level"] <= 20:
-                first = int(m["equipment"].split(",")[0])
-                assert (first - 100000) // 100 * 10 + (first // 10) % 10 in sets, m["level"]
+        require([m % 10 for m in members] == list(WORN_PARTS), r["group"])
+    # Monsters of levels 14 to 20 wear whole sets.
+    sets = {r["group"] for r in rows}
+    for m in ds.table("cfg_monster_attr").rows:
+        if 14 <= m["level"] <= 20:
+            first = int(m["equipment"].split(",")[0])
+            require((first - 100000) // 100 * 10 + (first // 10) % 10 in sets, m["level"])
 
 
 def text_entries() -> dict[str, list[tuple[str, str]]]:
     groups = sorted(SET_GROUPS + TEXT_ONLY_SET_GROUPS)
     out = {}
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         entries = []
         for group in groups:
             series, quality = group // 10, group % 10
             entries.append((f"cfg_armor_suit_info_name_{group}", SET_NAMES[lang][series]))
             entries.append((f"cfg_armor_suit_info_description_{group}", set_description(series, quality, lang)))
         out[lang] = sorted(entries)
-    check_texts(out)
-    out["ko"] = list(out["en"])
-    out["tr"] = list(out["en"])
-    return out
+    validate("cfg_armor_suit_info_kv", check_texts, out)
+    return every_folder(out)
 
 
 def check_texts(own: dict[str, list[tuple[str, str]]]) -> None:
     order = [f"cfg_armor_suit_info_description_{g}" for g in (104, 105, 114, 115, 124, 125, 24, 25)]
     for lang, entries in own.items():
         keys = [k for k, _ in entries]
-        assert len(keys) == 32 and keys[:8] == order and keys[16] == "cfg_armor_suit_info_name_104", lang
+        require(len(keys) == 32 and keys[:8] == order and keys[16] == "cfg_armor_suit_info_name_104", lang)
         by_key = dict(entries)
         for series in SET_SERIES + TEXT_ONLY_SERIES:
             g4, g5 = set_group(series, 4), set_group(series, 5)
-            assert by_key[f"cfg_armor_suit_info_name_{g4}"] == by_key[f"cfg_armor_suit_info_name_{g5}"]
+            require(by_key[f"cfg_armor_suit_info_name_{g4}"] == by_key[f"cfg_armor_suit_info_name_{g5}"])
             d4, d5 = by_key[f"cfg_armor_suit_info_description_{g4}"], by_key[f"cfg_armor_suit_info_description_{g5}"]
-            assert d4 != d5, (lang, series)
+            require(d4 != d5, (lang, series))
             if lang == "jp":
-                assert d5 == d4 + "！", series
+                require(d5 == d4 + "！", series)
             else:
-                assert d4.rstrip(" ") == d5.rstrip(" ") and d4.rstrip(" ").endswith("!"), (lang, series)
+                require(d4.rstrip(" ") == d5.rstrip(" ") and d4.rstrip(" ").endswith("!"), (lang, series))
         for text in by_key.values():
-            assert "\n" not in text and '"' not in text and "\\" not in text
+            require("\n" not in text and '"' not in text and "\\" not in text)
     en = dict(own["en"])
     for series, name in EN_SET_NAMES.items():
         for quality in SET_QUALITIES:
-            assert en[f"cfg_armor_suit_info_name_{set_group(series, quality)}"] == name
+            require(en[f"cfg_armor_suit_info_name_{set_group(series, quality)}"] == name)
 
 
 def build(ds: DataSet) -> None:
     suit = ds.add_table(suit_table())
-    check_suit(suit, ds)
+    validate("cfg_armor_suit", check_suit, suit, ds)
     info = ds.add_table(info_table())
-    check_info(info, ds)
+    validate("cfg_armor_suit_info", check_info, info, ds)
     ds.add_texts("cfg_armor_suit_info_kv", text_entries())

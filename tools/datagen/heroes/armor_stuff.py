@@ -22,8 +22,9 @@ French material text ends in a blank."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import ConfigTable, Key
+from formats import TRANSLATED_AND_JP, ConfigTable, Key, every_folder
 
 from .armor_crafting import PRODUCTION
 from .armor_ids import (
@@ -32,7 +33,6 @@ from .armor_ids import (
 )
 from .equipment_texts import SET_NAMES
 
-OWN = ("de", "en", "es", "fr", "jp")
 STUFF_COLUMNS = ["id", "group", "quality", "type", "name", "description", "dropinfo"]
 GROUP_COLUMNS = ["group", "name"]
 DROP_QUALITIES = (1, 2)
@@ -179,7 +179,7 @@ def material_description(group: int, lang: str) -> str:
             "fr": f"{word}, un matériau pour l'{s}, produit dans les villes que vous tenez. ",
             "jp": f"{word}。{s}の素材で、保有する都市で生産される。",
         }[lang]
-    assert group in DRAGON_GROUPS, group
+    require(group in DRAGON_GROUPS, group)
     return {
         "en": f"{word}, a rare material steeped in the power of dragons.",
         "de": f"{word}, ein seltenes Material, erfüllt von der Macht der Drachen.",
@@ -287,40 +287,40 @@ GIVEN_STUFF_ROWS = {
 
 def check_tables(stuff: ConfigTable, groups: ConfigTable) -> None:
     rows = stuff.rows
-    assert stuff.columns == STUFF_COLUMNS and len(rows) == 250
+    require(stuff.columns == STUFF_COLUMNS and len(rows) == 250)
     for number, (mid, group, quality, mtype, note) in GIVEN_STUFF_ROWS.items():
         r = rows[number - 1]
-        assert (r["id"], r["group"], r["quality"], r["type"]) == (mid, group, quality, mtype), number
-        assert isinstance(r["dropinfo"], Key) == note, number
+        require((r["id"], r["group"], r["quality"], r["type"]) == (mid, group, quality, mtype), number)
+        require(isinstance(r["dropinfo"], Key) == note, number)
     ids = [r["id"] for r in rows]
-    assert ids == sorted(ids) and len(set(ids)) == 250
+    require(ids == sorted(ids) and len(set(ids)) == 250)
     for r in rows:
         mid = r["id"]
-        assert mid == material_id(r["group"], r["quality"]) and r["type"] == material_type_of(mid), r
-        assert r["name"] == f"cfg_armor_stuff_name_{mid}" and isinstance(r["name"], Key)
-        assert r["description"] == f"cfg_armor_stuff_description_{mid}" and isinstance(r["description"], Key)
+        require(mid == material_id(r["group"], r["quality"]) and r["type"] == material_type_of(mid), r)
+        require(r["name"] == f"cfg_armor_stuff_name_{mid}" and isinstance(r["name"], Key))
+        require(r["description"] == f"cfg_armor_stuff_description_{mid}" and isinstance(r["description"], Key))
         if isinstance(r["dropinfo"], Key):
-            assert r["dropinfo"] == f"cfg_armor_stuff_dropinfo_{mid}"
+            require(r["dropinfo"] == f"cfg_armor_stuff_dropinfo_{mid}")
         else:
-            assert r["dropinfo"] == ""
+            require(r["dropinfo"] == "")
     for group in MATERIAL_GROUPS:
         own = [r for r in rows if r["group"] == group]
-        assert [r["quality"] for r in own] == [1, 2, 3, 4, 5], group
-        assert len({r["type"] for r in own}) == 1, group
-    assert {r["group"] for r in rows if r["type"] == 0} == set(BASIC_GROUPS)
-    assert all(r["type"] == 1 for r in rows if 40 <= r["group"] <= 49 or r["group"] == 54)
+        require([r["quality"] for r in own] == [1, 2, 3, 4, 5], group)
+        require(len({r["type"] for r in own}) == 1, group)
+    require({r["group"] for r in rows if r["type"] == 0} == set(BASIC_GROUPS))
+    require(all(r["type"] == 1 for r in rows if 40 <= r["group"] <= 49 or r["group"] == 54))
 
     grows = groups.rows
-    assert groups.columns == GROUP_COLUMNS and len(grows) == 50
-    assert [r["group"] for r in grows] == list(MATERIAL_GROUPS)
-    assert all(grows[n - 1]["group"] == n for n in range(1, 11))
-    assert grows[10]["group"] == 15 and grows[49]["group"] == 54
-    assert all(r["name"] == f"cfg_armor_stuff_group_name_{r['group']}" and isinstance(r["name"], Key) for r in grows)
+    require(groups.columns == GROUP_COLUMNS and len(grows) == 50)
+    require([r["group"] for r in grows] == list(MATERIAL_GROUPS))
+    require(all(grows[n - 1]["group"] == n for n in range(1, 11)))
+    require(grows[10]["group"] == 15 and grows[49]["group"] == 54)
+    require(all(r["name"] == f"cfg_armor_stuff_group_name_{r['group']}" and isinstance(r["name"], Key) for r in grows))
 
 
 def text_entries(stuff: ConfigTable) -> tuple[dict, dict]:
     stuff_texts, group_texts = {}, {}
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         entries = []
         for r in stuff.rows:
             mid, group = r["id"], r["group"]
@@ -330,61 +330,58 @@ def text_entries(stuff: ConfigTable) -> tuple[dict, dict]:
                 entries.append((str(r["dropinfo"]), drop_note(mid, lang)))
         stuff_texts[lang] = sorted(entries)
         group_texts[lang] = sorted((f"cfg_armor_stuff_group_name_{g}", group_name(g, lang)) for g in MATERIAL_GROUPS)
-    check_texts(stuff, stuff_texts, group_texts)
-    for texts in (stuff_texts, group_texts):
-        texts["ko"] = list(texts["en"])
-        texts["tr"] = list(texts["en"])
-    return stuff_texts, group_texts
+    validate("cfg_armor_stuff", check_texts, stuff, stuff_texts, group_texts)
+    return every_folder(stuff_texts), every_folder(group_texts)
 
 
 def check_texts(stuff: ConfigTable, stuff_texts: dict, group_texts: dict) -> None:
     keys = {str(r[c]) for r in stuff.rows for c in ("name", "description", "dropinfo") if isinstance(r[c], Key)}
-    assert len(keys) == 600
-    for lang in OWN:
+    require(len(keys) == 600)
+    for lang in TRANSLATED_AND_JP:
         for texts in (stuff_texts[lang], group_texts[lang]):
             k = [key for key, _ in texts]
-            assert k == sorted(k) and len(set(k)) == len(k), lang
+            require(k == sorted(k) and len(set(k)) == len(k), lang)
             for _, text in texts:
-                assert text.strip() and '"' not in text and "\\" not in text and "\n" not in text, (lang, text)
-        assert {key for key, _ in stuff_texts[lang]} == keys, lang
+                require(text.strip() and '"' not in text and "\\" not in text and "\n" not in text, (lang, text))
+        require({key for key, _ in stuff_texts[lang]} == keys, lang)
         groups = dict(group_texts[lang])
-        assert len(groups) == 50 and set(groups) == {f"cfg_armor_stuff_group_name_{g}" for g in MATERIAL_GROUPS}
+        require(len(groups) == 50 and set(groups) == {f"cfg_armor_stuff_group_name_{g}" for g in MATERIAL_GROUPS})
         for text in groups.values():
             if lang in ("de", "fr"):
-                assert text.endswith(" ") and not text.endswith("  ") and text[:-1] == text.strip(), (lang, text)
+                require(text.endswith(" ") and not text.endswith("  ") and text[:-1] == text.strip(), (lang, text))
             else:
-                assert text == text.strip(), (lang, text)
+                require(text == text.strip(), (lang, text))
         by_key = dict(stuff_texts[lang])
         for _, text in stuff_texts[lang]:
-            assert text.endswith(" ") == (lang == "fr"), (lang, text)
+            require(text.endswith(" ") == (lang == "fr"), (lang, text))
         # The five descriptions of a group say the same thing.
         for group in MATERIAL_GROUPS:
             descriptions = {by_key[f"cfg_armor_stuff_description_{material_id(group, q)}"] for q in range(1, 6)}
-            assert len(descriptions) == 1, (lang, group)
+            require(len(descriptions) == 1, (lang, group))
     en_groups = dict(group_texts["en"])
-    assert [en_groups[f"cfg_armor_stuff_group_name_{g}"] for g in MATERIAL_GROUPS] == [
+    require([en_groups[f"cfg_armor_stuff_group_name_{g}"] for g in MATERIAL_GROUPS] == [
         EN_GROUP_NAMES[g] for g in MATERIAL_GROUPS
-    ]
-    assert [k for k, _ in group_texts["en"]][:3] == [
+    ])
+    require([k for k, _ in group_texts["en"]][:3] == [
         "cfg_armor_stuff_group_name_1", "cfg_armor_stuff_group_name_10", "cfg_armor_stuff_group_name_15"
-    ]
+    ])
     en, de = dict(stuff_texts["en"]), dict(stuff_texts["de"])
     for group, stuff_word in enumerate(("linen clothes", "linen thread", "silk", "thin thread", "a bloody hide",
                                         "a beast's skull"), start=1):
         text = en[f"cfg_armor_stuff_description_{material_id(group, 1)}"]
-        assert text.lower().startswith(stuff_word) and "basic material" in text, group
-        assert "Material für das gewöhnliche Set" in de[f"cfg_armor_stuff_description_{material_id(group, 1)}"]
+        require(text.lower().startswith(stuff_word) and "basic material" in text, group)
+        require("Material für das gewöhnliche Set" in de[f"cfg_armor_stuff_description_{material_id(group, 1)}"])
 
 
 def build(ds: DataSet) -> None:
     stuff = ds.add_table(stuff_table())
     groups = ds.add_table(group_table())
-    check_tables(stuff, groups)
+    validate("cfg_armor_stuff", check_tables, stuff, groups)
     stuff_texts, group_texts = text_entries(stuff)
     ds.add_texts("cfg_armor_stuff_kv", stuff_texts)
     ds.add_texts("cfg_armor_stuff_group_kv", group_texts)
     # Every material that another table of this family names exists.
     materials = {r["id"] for r in stuff.rows}
     material_groups = {r["group"] for r in groups.rows}
-    assert set(PRODUCTION) <= materials
-    assert {r["group"] for r in stuff.rows} == material_groups
+    require(set(PRODUCTION) <= materials)
+    require({r["group"] for r in stuff.rows} == material_groups)

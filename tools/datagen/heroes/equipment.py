@@ -24,6 +24,7 @@ from __future__ import annotations
 from fractions import Fraction
 from math import floor
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable, Key
 
@@ -31,7 +32,7 @@ from .armor_ids import (  # noqa: F401  (re-exported)
     ALL_SOLDIERS, ARMOR_ID_SET, ARMOR_IDS, ARMOR_SERIES, ATTRIBUTE_IDS, BASIC_GROUPS, CITY_GROUPS,
     DRAGON_GROUPS, FODDER_IDS, FODDER_KINDS, FORGED_IDS, GOLD_GROUPS, MATERIAL_GROUPS, MATERIAL_ID_SET,
     MATERIAL_IDS, MOUNT, MOUNT_IDS, MOUNT_SERIES, PARTS, QUALITIES, QUICK_BUY, SERIES_GROUPS, SET_GROUPS,
-    SET_QUALITIES, SET_SERIES, SOLDIER_IDS, TEXT_ONLY_SERIES, TEXT_ONLY_SET_GROUPS, WORN_PARTS, armor_id,
+    SET_QUALITIES, SET_SERIES, TEXT_ONLY_SERIES, TEXT_ONLY_SET_GROUPS, WORN_PARTS, armor_id,
     armor_part, armor_quality, armor_series, fodder_id, material_group, material_id, material_quality,
     material_type, mount_suit_group, parse_pairs, set_group,
 )
@@ -127,63 +128,62 @@ GIVEN_ROWS = {
 
 def check_armor(table: ConfigTable, ds: DataSet) -> None:
     rows = table.rows
-    assert table.columns == COLUMNS and len(rows) == ROWS
+    require(table.columns == COLUMNS and len(rows) == ROWS)
     for number, expected in GIVEN_ROWS.items():
         r = rows[number - 1]
         got = (r["id"], r["part"], r["quality"], r["attribute"], r["suit_group"], r["quick_buy"])
-        assert got == expected, f"cfg_armor[{number}]: {got}"
+        require(got == expected, f"cfg_armor[{number}]: {got}")
     ids = [r["id"] for r in rows]
-    assert ids == sorted(ids) and len(set(ids)) == ROWS
+    require(ids == sorted(ids) and len(set(ids)) == ROWS)
     goods = {r["gid"] for r in ds.table("cfg_goods").rows}
-    soldiers = {r["sid"] for r in ds.tables["cfg_soldier"].rows} if "cfg_soldier" in ds.tables else set(SOLDIER_IDS)
+    soldiers = {r["sid"] for r in ds.table("cfg_soldier").rows}
     for number, r in enumerate(rows, start=1):
         aid = r["id"]
         series, quality, part = armor_series(aid), armor_quality(aid), armor_part(aid)
-        assert aid == armor_id(series, quality, part) and series in ARMOR_SERIES
-        assert number == 30 * ARMOR_SERIES.index(series) + 6 * (quality - 1) + part
-        assert (r["part"], r["quality"]) == (part, quality)
-        assert r["name"] == f"cfg_armor_name_{aid}" and isinstance(r["name"], Key)
-        assert r["description"] == f"cfg_armor_description_{aid}" and isinstance(r["description"], Key)
-        assert r["hero_level"] == 1
+        require(aid == armor_id(series, quality, part) and series in ARMOR_SERIES)
+        require(number == 30 * ARMOR_SERIES.index(series) + 6 * (quality - 1) + part)
+        require((r["part"], r["quality"]) == (part, quality))
+        require(r["name"] == f"cfg_armor_name_{aid}" and isinstance(r["name"], Key))
+        require(r["description"] == f"cfg_armor_description_{aid}" and isinstance(r["description"], Key))
+        require(r["hero_level"] == 1)
         sids = [int(x) for x in r["soldiers"].split(",")]
-        assert r["soldiers"] == ALL_SOLDIERS and set(sids) <= soldiers and len(sids) == 9
+        require(r["soldiers"] == ALL_SOLDIERS and set(sids) <= soldiers and len(sids) == 9)
         pairs = parse_pairs(r["attribute"])
         attrs = [a for a, _ in pairs]
-        assert attrs == sorted(set(attrs)) and set(attrs) <= set(ATTRIBUTE_IDS), aid
-        assert all(v > 0 for _, v in pairs), aid
+        require(attrs == sorted(set(attrs)) and set(attrs) <= set(ATTRIBUTE_IDS), aid)
+        require(all(v > 0 for _, v in pairs), aid)
         if part == MOUNT:
-            assert r["suit_group"] == series * 1000 + quality and r["quick_buy"] == ""
-            assert len(pairs) in (3, 4) and {9, 10} <= set(attrs), aid
+            require(r["suit_group"] == series * 1000 + quality and r["quick_buy"] == "")
+            require(len(pairs) in (3, 4) and {9, 10} <= set(attrs), aid)
         else:
-            assert r["suit_group"] == series * 10 + quality
-            assert r["quick_buy"] == QB and set(QUICK_BUY) <= goods
-            assert len(pairs) == 2 and not {8, 9, 10} & set(attrs), aid
+            require(r["suit_group"] == series * 10 + quality)
+            require(r["quick_buy"] == QB and set(QUICK_BUY) <= goods)
+            require(len(pairs) == 2 and not {8, 9, 10} & set(attrs), aid)
     # Quality 2 raises the attributes of quality 1 by half as much again.
     by_id = {r["id"]: parse_pairs(r["attribute"]) for r in rows}
     for series in ARMOR_SERIES:
         for part in WORN_PARTS:
             q1, q2 = by_id[armor_id(series, 1, part)], by_id[armor_id(series, 2, part)]
-            assert [a for a, _ in q1] == [a for a, _ in q2]
+            require([a for a, _ in q1] == [a for a, _ in q2])
             if series == 1:
-                assert all(2 * v2 == 3 * v1 for (_, v1), (_, v2) in zip(q1, q2)), part
+                require(all(2 * v2 == 3 * v1 for (_, v1), (_, v2) in zip(q1, q2)), part)
             # Amounts rise with the quality.
             for q in range(1, 5):
                 low, high = by_id[armor_id(series, q, part)], by_id[armor_id(series, q + 1, part)]
-                assert all(vl < vh for (_, vl), (_, vh) in zip(low, high)), (series, part, q)
+                require(all(vl < vh for (_, vl), (_, vh) in zip(low, high)), (series, part, q))
     # The pieces of one set group are the five worn pieces of that series and quality.
     for group in SET_GROUPS:
         members = [r["id"] for r in rows if r["suit_group"] == group]
-        assert members == [armor_id(group // 10, group % 10, p) for p in WORN_PARTS], group
+        require(members == [armor_id(group // 10, group % 10, p) for p in WORN_PARTS], group)
     # Whatever the monsters wear is a piece of this table.
-    if "cfg_monster_attr" in ds.tables:
-        for r in ds.tables["cfg_monster_attr"].rows:
-            worn = [int(x) for x in r["equipment"].split(",")] if r["equipment"] else []
-            assert set(worn) <= ARMOR_ID_SET, f"monster level {r['level']} wears {worn}"
+    for r in ds.table("cfg_monster_attr").rows:
+        worn = [int(x) for x in r["equipment"].split(",")] if r["equipment"] else []
+        require(set(worn) <= ARMOR_ID_SET, f"monster level {r['level']} wears {worn}")
 
 
 def build(ds: DataSet) -> None:
     armor = ds.add_table(armor_table())
-    check_armor(armor, ds)
+    validate("cfg_armor", check_armor, armor, ds)
     ds.add_texts("cfg_armor_kv", armor_text_entries())
     armor_stuff.build(ds)
     armor_crafting.build(ds)

@@ -12,9 +12,10 @@ The `de`, `en`, `es`, `fr` and `jp` folders hold their own entries; `ko` and
 
 from __future__ import annotations
 
+from formats import TRANSLATED_AND_JP, every_folder
+from checks import require, validate
 from .armor_ids import ARMOR_IDS, ARMOR_SERIES, MOUNT, armor_part, armor_series
 
-OWN = ("de", "en", "es", "fr", "jp")
 
 # Set names, per language and series (also those of series 10 and 12, which
 # stand only in the set texts).
@@ -237,44 +238,42 @@ def piece_description(series: int, part: int, lang: str) -> str:
 def armor_text_entries() -> dict[str, list[tuple[str, str]]]:
     """The entries of every folder, sorted by key: all descriptions, then all names."""
     out = {}
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         entries = []
         for aid in ARMOR_IDS:
             series, part = armor_series(aid), armor_part(aid)
             entries.append((f"cfg_armor_name_{aid}", piece_name(series, part, lang)))
             entries.append((f"cfg_armor_description_{aid}", piece_description(series, part, lang)))
         out[lang] = sorted(entries)
-    _check(out)
-    out["ko"] = list(out["en"])
-    out["tr"] = list(out["en"])
-    return out
+    validate("cfg_armor_kv", _check, out)
+    return every_folder(out)
 
 
 def _check(own: dict[str, list[tuple[str, str]]]) -> None:
     for lang, entries in own.items():
         keys = [k for k, _ in entries]
-        assert len(keys) == 420 and keys == sorted(keys), lang
-        assert all(k.startswith("cfg_armor_description_") for k in keys[:210]), lang
+        require(len(keys) == 420 and keys == sorted(keys), lang)
+        require(all(k.startswith("cfg_armor_description_") for k in keys[:210]), lang)
         by_key = dict(entries)
         for aid in ARMOR_IDS:
             series, part = armor_series(aid), armor_part(aid)
             name, description = by_key[f"cfg_armor_name_{aid}"], by_key[f"cfg_armor_description_{aid}"]
-            assert name and name == name.strip(), (lang, aid)
+            require(name and name == name.strip(), (lang, aid))
             if lang == "fr":
-                assert description.endswith(". ") and not description.endswith("  "), aid
+                require(description.endswith(". ") and not description.endswith("  "), aid)
             else:
-                assert description == description.strip(), (lang, aid)
+                require(description == description.strip(), (lang, aid))
             # All qualities of one piece share its texts.
             first = aid - 10 * ((aid // 10) % 10 - 1)
-            assert name == by_key[f"cfg_armor_name_{first}"], (lang, aid)
-            assert description == by_key[f"cfg_armor_description_{first}"], (lang, aid)
+            require(name == by_key[f"cfg_armor_name_{first}"], (lang, aid))
+            require(description == by_key[f"cfg_armor_description_{first}"], (lang, aid))
             for text in (name, description):
-                assert '"' not in text and "\\" not in text and "\n" not in text
+                require('"' not in text and "\\" not in text and "\n" not in text)
         # Pieces of different series or parts have different names.
         names = {by_key[f"cfg_armor_name_{100000 + s * 100 + 10 + p}"] for s in ARMOR_SERIES for p in range(1, 7)}
-        assert len(names) == 42, lang
+        require(len(names) == 42, lang)
     en = dict(own["en"])
     for part, stuff in ((1, "cowhide"), (2, "cowhide"), (3, "cowhide"), (4, "wolf teeth"), (5, "plain war hammer"),
                         (6, "simple protective gear")):
-        assert stuff in en[f"cfg_armor_description_{100110 + part}"], part
-    assert "Black Iron Set" in en["cfg_armor_description_100211"]
+        require(stuff in en[f"cfg_armor_description_{100110 + part}"], part)
+    require("Black Iron Set" in en["cfg_armor_description_100211"])

@@ -7,7 +7,8 @@ of the next; level 10 is the top."""
 
 from __future__ import annotations
 
-from formats import LANGUAGES, ConfigTable, Key
+from checks import require, validate
+from formats import TRANSLATED_AND_JP, ConfigTable, Key, every_folder
 
 GEM_TYPES = range(1, 8)
 GEM_LEVELS = range(1, 11)
@@ -38,7 +39,6 @@ TYPE_WORDS = {
     ),
     "jp": ("統率", "内政", "勇武", "智謀", "生命", "攻撃", "防御"),
 }
-OWN = ("de", "en", "es", "fr", "jp")
 
 
 def gem_name(gem_type: int, level: int, lang: str) -> str:
@@ -70,28 +70,28 @@ def gem_table() -> ConfigTable:
         for lv in GEM_LEVELS
     ]
     table = ConfigTable("cfg_gem", list(COLUMNS), rows)
-    check_gems(table)
+    validate("cfg_gem", check_gems, table)
     return table
 
 
 def check_gems(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 70
+    require(len(rows) == 70)
     for number, r in enumerate(rows, start=1):
         t, lv = r["type"], r["level"]
-        assert number == (t - 1) * 10 + lv
-        assert r["id"] == t * 1000 + lv and r["id"] // 1000 == t and r["id"] % 1000 == lv
-        assert r["quality"] == (lv + 1) // 2 and 1 <= r["quality"] <= 5
-        assert isinstance(r["name"], Key) and r["name"] == f"cfg_gem_name_{r['id']}"
+        require(number == (t - 1) * 10 + lv)
+        require(r["id"] == t * 1000 + lv and r["id"] // 1000 == t and r["id"] % 1000 == lv)
+        require(r["quality"] == (lv + 1) // 2 and 1 <= r["quality"] <= 5)
+        require(isinstance(r["name"], Key) and r["name"] == f"cfg_gem_name_{r['id']}")
         pair = [int(x) for x in r["attribute"].split(",")]
-        assert pair == [t, LEVEL_VALUE[lv - 1]]
+        require(pair == [t, LEVEL_VALUE[lv - 1]])
     by_id = {r["id"]: r for r in rows}
-    assert len(by_id) == 70 and (rows[0]["id"], rows[-1]["id"]) == (1001, 7010)
-    assert [by_id[1000 + lv]["quality"] for lv in GEM_LEVELS] == [1, 1, 2, 2, 3, 3, 4, 4, 5, 5]
-    assert (by_id[1001]["quality"], by_id[1001]["attribute"]) == (1, "1,1")
-    assert (by_id[7010]["quality"], by_id[7010]["attribute"]) == (5, "7,20")
-    assert by_id[3004]["attribute"] == "3,5"
-    assert (by_id[2002]["quality"], by_id[2003]["quality"]) == (1, 2)
+    require(len(by_id) == 70 and (rows[0]["id"], rows[-1]["id"]) == (1001, 7010))
+    require([by_id[1000 + lv]["quality"] for lv in GEM_LEVELS] == [1, 1, 2, 2, 3, 3, 4, 4, 5, 5])
+    require((by_id[1001]["quality"], by_id[1001]["attribute"]) == (1, "1,1"))
+    require((by_id[7010]["quality"], by_id[7010]["attribute"]) == (5, "7,20"))
+    require(by_id[3004]["attribute"] == "3,5")
+    require((by_id[2002]["quality"], by_id[2003]["quality"]) == (1, 2))
 
 
 def upgrade_table(gems: ConfigTable) -> ConfigTable:
@@ -102,54 +102,51 @@ def upgrade_table(gems: ConfigTable) -> ConfigTable:
         if lv < GEM_TOP_LEVEL
     ]
     table = ConfigTable("cfg_gem_upgrade", list(UPGRADE_COLUMNS), rows)
-    check_upgrade(table, gems)
+    validate("cfg_gem_upgrade", check_upgrade, table, gems)
     return table
 
 
 def check_upgrade(table: ConfigTable, gems: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 63 == 7 * 9
+    require(len(rows) == 63 == 7 * 9)
     levels = {r["id"]: r["level"] for r in gems.rows}
     types = {r["id"]: r["type"] for r in gems.rows}
     for number, r in enumerate(rows, start=1):
         src = r["src_id"]
-        assert src in levels and levels[src] < GEM_TOP_LEVEL
-        assert number == (types[src] - 1) * 9 + levels[src]
-        assert r["target_id"] == src + 1 and r["target_id"] in levels
-        assert types[r["target_id"]] == types[src] and levels[r["target_id"]] == levels[src] + 1
-        assert r["src_count"] == 4
-    assert len({r["target_id"] for r in rows}) == 63
-    assert {r["src_id"] for r in rows} == {g for g, lv in levels.items() if lv < 10}
+        require(src in levels and levels[src] < GEM_TOP_LEVEL)
+        require(number == (types[src] - 1) * 9 + levels[src])
+        require(r["target_id"] == src + 1 and r["target_id"] in levels)
+        require(types[r["target_id"]] == types[src] and levels[r["target_id"]] == levels[src] + 1)
+        require(r["src_count"] == 4)
+    require(len({r["target_id"] for r in rows}) == 63)
+    require({r["src_id"] for r in rows} == {g for g, lv in levels.items() if lv < 10})
     given = {1: 1001, 9: 1009, 10: 2001, 28: 4001, 55: 7001, 63: 7009}
     for number, src in given.items():
-        assert (rows[number - 1]["src_id"], rows[number - 1]["target_id"]) == (src, src + 1)
+        require((rows[number - 1]["src_id"], rows[number - 1]["target_id"]) == (src, src + 1))
 
 
 def name_texts(gems: ConfigTable) -> dict[str, list[tuple[str, str]]]:
     per_language = {
         lang: [(f"cfg_gem_name_{r['id']}", gem_name(r["type"], r["level"], lang)) for r in gems.rows]
-        for lang in OWN
+        for lang in TRANSLATED_AND_JP
     }
-    check_names(per_language)
-    per_language["ko"] = list(per_language["en"])
-    per_language["tr"] = list(per_language["en"])
-    assert set(per_language) == set(LANGUAGES)
-    return per_language
+    validate("cfg_gem_kv", check_names, per_language)
+    return every_folder(per_language)
 
 
 def check_names(per_language: dict[str, list[tuple[str, str]]]) -> None:
     en, de, fr = (dict(per_language[lang]) for lang in ("en", "de", "fr"))
-    assert all(len(entries) == 70 for entries in per_language.values())
-    assert en["cfg_gem_name_1001"] == "Leadership Gem Lv.1"
-    assert en["cfg_gem_name_7010"] == "Defense Gem Lv.10"
-    assert de["cfg_gem_name_1001"] == "Edelstein der Herrschaft Lv. 1"
-    assert dict(per_language["jp"])["cfg_gem_name_1001"] == "統率宝石Lv.1"
-    assert dict(per_language["es"])["cfg_gem_name_2003"] == "Gema de asuntos internos Nvl.3"
-    assert fr["cfg_gem_name_2001"] == "Gemme d\u2019affaires intérieures Lv.1 "
+    require(all(len(entries) == 70 for entries in per_language.values()))
+    require(en["cfg_gem_name_1001"] == "Leadership Gem Lv.1")
+    require(en["cfg_gem_name_7010"] == "Defense Gem Lv.10")
+    require(de["cfg_gem_name_1001"] == "Edelstein der Herrschaft Lv. 1")
+    require(dict(per_language["jp"])["cfg_gem_name_1001"] == "統率宝石Lv.1")
+    require(dict(per_language["es"])["cfg_gem_name_2003"] == "Gema de asuntos internos Nvl.3")
+    require(fr["cfg_gem_name_2001"] == "Gemme d\u2019affaires intérieures Lv.1 ")
     for lang, entries in per_language.items():
         for key, text in entries:
             level = int(key.rsplit("_", 1)[1]) % 1000
             digits = text.rstrip(" ").rsplit(".", 1)[1].lstrip(" ")
-            assert digits == str(level), (lang, key, text)
-            assert text.endswith(" ") == (lang == "fr") and not text.endswith("  ")
-            assert "'" not in text
+            require(digits == str(level), (lang, key, text))
+            require(text.endswith(" ") == (lang == "fr") and not text.endswith("  "))
+            require("'" not in text)

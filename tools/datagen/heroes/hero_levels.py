@@ -10,6 +10,7 @@ from __future__ import annotations
 
 from typing import Callable
 
+from checks import require, validate
 from formats import ConfigTable
 
 HERO_LEVELS = range(1, 101)
@@ -31,13 +32,13 @@ def skill_step(level: int) -> int:
 def hero_total(level: int) -> int:
     """The hero experience that reaches `level` (the curve's running total)."""
     total = 100 * (level - 1) * level * (2 * level - 1)
-    assert total % 6 == 0
+    require(total % 6 == 0)
     return total // 6
 
 
 def skill_total(level: int) -> int:
     total = 25 * (level - 1) * level * (level + 1)
-    assert total % 3 == 0
+    require(total % 3 == 0)
     return total // 3
 
 
@@ -47,7 +48,7 @@ def curve_table(name: str, levels: range, step: Callable[[int], int]) -> ConfigT
         total += step(level)
         rows.append({"level": level, "upgrade_exp": step(level), "total_exp": total})
     table = ConfigTable(name, list(CURVE_COLUMNS), rows)
-    check_curve(table)
+    validate(table.name, check_curve, table)
     return table
 
 
@@ -55,28 +56,28 @@ def check_curve(table: ConfigTable) -> None:
     """Levels equal the row numbers; the first step is 0, later steps are
     positive; every total is the total before plus its own step."""
     rows = table.rows
-    assert rows and rows[0]["upgrade_exp"] == rows[0]["total_exp"] == 0, table.name
+    require(rows and rows[0]["upgrade_exp"] == rows[0]["total_exp"] == 0, table.name)
     for number, row in enumerate(rows, start=1):
-        assert row["level"] == number, (table.name, number)
-        assert list(row) == CURVE_COLUMNS
+        require(row["level"] == number, (table.name, number))
+        require(list(row) == CURVE_COLUMNS)
         if number > 1:
-            assert row["upgrade_exp"] > 0, (table.name, number)
-            assert row["total_exp"] == rows[number - 2]["total_exp"] + row["upgrade_exp"], (table.name, number)
+            require(row["upgrade_exp"] > 0, (table.name, number))
+            require(row["total_exp"] == rows[number - 2]["total_exp"] + row["upgrade_exp"], (table.name, number))
 
 
 def hero_level_table() -> ConfigTable:
     table = curve_table("cfg_hero_level", HERO_LEVELS, hero_step)
     rows = table.rows
-    assert len(rows) == 100 and rows[-1]["level"] == HERO_TOP_LEVEL
+    require(len(rows) == 100 and rows[-1]["level"] == HERO_TOP_LEVEL)
     for row in rows:
-        assert row["total_exp"] == hero_total(row["level"])
+        require(row["total_exp"] == hero_total(row["level"]))
     given = {
         1: (0, 0), 2: (100, 100), 3: (400, 500), 4: (900, 1400), 5: (1600, 3000), 6: (2500, 5500),
         10: (8100, 28_500), 20: (36_100, 247_000), 50: (240_100, 4_042_500),
         99: (960_400, 31_854_900), 100: (980_100, 32_835_000),
     }
     for level, (step, total) in given.items():
-        assert (rows[level - 1]["upgrade_exp"], rows[level - 1]["total_exp"]) == (step, total), level
+        require((rows[level - 1]["upgrade_exp"], rows[level - 1]["total_exp"]) == (step, total), level)
     return table
 
 
@@ -88,8 +89,8 @@ SKILL_CURVE_ROWS = (
 
 def skill_curve_table(name: str) -> ConfigTable:
     table = curve_table(name, SKILL_LEVELS, skill_step)
-    assert [(r["upgrade_exp"], r["total_exp"]) for r in table.rows] == list(SKILL_CURVE_ROWS), name
-    assert all(r["total_exp"] == skill_total(r["level"]) for r in table.rows)
+    require([(r["upgrade_exp"], r["total_exp"]) for r in table.rows] == list(SKILL_CURVE_ROWS), name)
+    require(all(r["total_exp"] == skill_total(r["level"]) for r in table.rows))
     return table
 
 
@@ -98,5 +99,5 @@ def tables() -> list[ConfigTable]:
     book = skill_curve_table("cfg_hero_skill_book_upgrade")
     card = skill_curve_table("cfg_hero_skill_card_upgrade")
     # Two tables with the same numbers, row for row.
-    assert book.rows == card.rows and book.rows is not card.rows
+    require(book.rows == card.rows and book.rows is not card.rows)
     return [hero, book, card]

@@ -20,6 +20,7 @@ Runs after the equipment tables, which it checks its ids against."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 
 from . import gems, hero_levels, horses, reward_heroes, skills
@@ -43,7 +44,7 @@ def build(ds: DataSet) -> None:
         ds.add_table(table)
     ds.add_table(skills.info_table())
     ds.add_table(skills.skill_table())
-    _check_soldiers(ds)
+    validate("cfg_hero_skill", _check_soldiers, ds)
 
     heroes = ds.add_table(reward_heroes.reward_hero_table(set(SKILL_SORTS)))
     ds.add_texts("cfg_reward_hero_kv", reward_heroes.name_texts(heroes))
@@ -57,87 +58,78 @@ def build(ds: DataSet) -> None:
     upgrade = ds.add_table(horses.upgrade_table())
     ds.add_table(horses.addon_table())
 
-    _check_stable(ds, upgrade)
-    _check_mounts_against_armor(ds, upgrade)
-    _check_fodder_users(ds)
-    _check_hero_levels_named(ds)
-    _check_errors(ds)
+    validate("cfg_horse_upgrade", _check_stable, ds, upgrade)
+    validate("cfg_horse_upgrade", _check_mounts_against_armor, ds, upgrade)
+    validate("cfg_horse_stuff", _check_fodder_users, ds)
+    validate("cfg_hero_level", _check_hero_levels_named, ds)
+    validate("SysErrCodeLocalizationConfig", _check_errors, ds)
 
 
 def _check_soldiers(ds: DataSet) -> None:
     """The soldier lists of the skills name troop kinds that exist."""
-    known = set(skills.SOLDIER_IDS)
-    soldier_type = {}
-    if "cfg_soldier" in ds.tables and ds.table("cfg_soldier").rows:
-        soldier_type = {r["sid"]: r["type"] for r in ds.table("cfg_soldier").rows}
-        known = set(soldier_type)
-        assert known == set(skills.SOLDIER_IDS), sorted(known)
+    soldier_type = {r["sid"]: r["type"] for r in ds.table("cfg_soldier").rows}
+    known = set(soldier_type)
+    require(known == set(skills.SOLDIER_IDS), sorted(known))
     for r in ds.table("cfg_hero_skill").rows:
         if r["soldiers"] != "0":
             troops = [int(x) for x in r["soldiers"].split(",")]
-            assert set(troops) <= known, r
+            require(set(troops) <= known, r)
             # A list of two is the two troop kinds of one soldier type.
-            if len(troops) == 2 and soldier_type:
-                assert soldier_type[troops[0]] == soldier_type[troops[1]], r
+            if len(troops) == 2:
+                require(soldier_type[troops[0]] == soldier_type[troops[1]], r)
 
 
 def _check_stable(ds: DataSet, upgrade) -> None:
     """Every Stable level that a step asks for is a level of the Stable."""
     levels = {r["level"] for r in ds.table("cfg_building_level").rows if r["bid"] == horses.STABLE}
-    assert levels == set(range(1, 13)), sorted(levels)
-    assert {r["need_stable_level"] for r in upgrade.rows} <= levels
+    require(levels == set(range(1, 13)), sorted(levels))
+    require({r["need_stable_level"] for r in upgrade.rows} <= levels)
 
 
 def _check_mounts_against_armor(ds: DataSet, upgrade) -> None:
     """The mounts of the series that the equipment table holds are its
     pieces of part 6; those of series 10 and 12 are no piece."""
-    assert set(ARMOR_SERIES) < set(MOUNT_SERIES) and set(MOUNT_SERIES) - set(ARMOR_SERIES) == {10, 12}
-    if "cfg_armor" not in ds.tables or not ds.table("cfg_armor").rows:
-        return
+    require(set(ARMOR_SERIES) < set(MOUNT_SERIES) and set(MOUNT_SERIES) - set(ARMOR_SERIES) == {10, 12})
     armor = {r["id"]: r for r in ds.table("cfg_armor").rows}
     mounts_in_armor = {aid for aid, r in armor.items() if r["part"] == 6}
     expected = {mount_id(s, q) for s in ARMOR_SERIES for q in horses.MOUNT_QUALITIES}
-    assert mounts_in_armor == expected, sorted(mounts_in_armor ^ expected)
+    require(mounts_in_armor == expected, sorted(mounts_in_armor ^ expected))
     for r in upgrade.rows:
         series = (r["from_aid"] - 100000) // 100
         for aid in (r["from_aid"], r["to_aid"]):
             if aid == 0:
                 continue
             if series in ARMOR_SERIES:
-                assert aid in armor and armor[aid]["part"] == 6, aid
-                assert armor[aid]["quality"] == (aid // 10) % 10
+                require(aid in armor and armor[aid]["part"] == 6, aid)
+                require(armor[aid]["quality"] == (aid // 10) % 10)
             else:
-                assert aid not in armor, aid
+                require(aid not in armor, aid)
 
 
 def _check_fodder_users(ds: DataSet) -> None:
     """The fodder that combining and packs name is fodder of the list."""
     fodder = set(FODDER_IDS)
-    if "cfg_armor_stuff_upgrade" in ds.tables:
-        for r in ds.table("cfg_armor_stuff_upgrade").rows:
-            if r["src_id"] >= 300000:
-                assert r["src_id"] in fodder and r["target_id"] in fodder, r
-                assert r["src_id"] % 10 < 5
-        steps = [r["src_id"] for r in ds.table("cfg_armor_stuff_upgrade").rows if r["src_id"] >= 300000]
-        if steps:
-            assert steps == [fodder_id(k, q) for k in horses.FODDER_KINDS for q in range(1, 5)]
-    if "cfg_pack_armor_stuff" in ds.tables:
-        for r in ds.table("cfg_pack_armor_stuff").rows:
-            if r["stuff_id"] >= 300000:
-                assert r["stuff_id"] in fodder, r
+    require(fodder == {r["sid"] for r in ds.table("cfg_horse_stuff").rows})
+    for r in ds.table("cfg_armor_stuff_upgrade").rows:
+        if r["src_id"] >= 300000:
+            require(r["src_id"] in fodder and r["target_id"] in fodder, r)
+            require(r["src_id"] % 10 < 5)
+    steps = [r["src_id"] for r in ds.table("cfg_armor_stuff_upgrade").rows if r["src_id"] >= 300000]
+    require(steps == [fodder_id(k, q) for k in horses.FODDER_KINDS for q in range(1, 5)])
+    for r in ds.table("cfg_pack_armor_stuff").rows:
+        if r["stuff_id"] >= 300000:
+            require(r["stuff_id"] in fodder, r)
 
 
 def _check_hero_levels_named(ds: DataSet) -> None:
     """Hero levels that the equipment asks for are levels of the curve."""
-    if "cfg_armor" in ds.tables:
-        asked = {r["hero_level"] for r in ds.table("cfg_armor").rows}
-        assert asked <= set(HERO_LEVELS), sorted(asked)
+    asked = {r["hero_level"] for r in ds.table("cfg_armor").rows}
+    require(asked <= set(HERO_LEVELS), sorted(asked))
 
 
 def _check_errors(ds: DataSet) -> None:
-    errors = ds.texts.get("SysErrCodeLocalizationConfig")
-    if errors:
-        keys = {k for k, _ in errors["en"]}
-        assert set(MOUNT_ERRORS) <= keys
-        en = dict(errors["en"])
-        assert en["ARMOR_ERROR14"] == "Insufficient Stable level, cannot combine"
+    errors = ds.texts["SysErrCodeLocalizationConfig"]
+    keys = {k for k, _ in errors["en"]}
+    require(set(MOUNT_ERRORS) <= keys)
+    en = dict(errors["en"])
+    require(en["ARMOR_ERROR14"] == "Insufficient Stable level, cannot combine")

@@ -10,7 +10,8 @@ is one running total over the chain: the step out of quality q takes
 
 from __future__ import annotations
 
-from formats import LANGUAGES, ConfigTable, Key
+from checks import require, validate
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 FODDER_KINDS = range(1, 6)
 FODDER_QUALITIES = range(1, 6)
@@ -58,7 +59,6 @@ KIND_NAMES = {
     "es": ("Pan", "Zanahoria", "Manzana", "Agua manantial", "Miel"),
     "fr": ("Pain", "Carotte", "Pomme", "Source", "Miel"),
 }
-OWN = ("de", "en", "es", "fr")
 
 
 def fodder_name(kind: int, quality: int, lang: str) -> str:
@@ -101,63 +101,60 @@ def stuff_table() -> ConfigTable:
         for q in FODDER_QUALITIES
     ]
     table = ConfigTable("cfg_horse_stuff", list(STUFF_COLUMNS), rows)
-    check_stuff(table)
+    validate("cfg_horse_stuff", check_stuff, table)
     return table
 
 
 def check_stuff(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 25
+    require(len(rows) == 25)
     for number, r in enumerate(rows, start=1):
-        assert number == (r["type"] - 1) * 5 + r["quality"]
-        assert r["sid"] == 300000 + r["type"] * 100 + r["quality"]
-        assert r["exp"] == 10 * 3 ** (r["quality"] - 1)
-        assert isinstance(r["name"], Key) and r["name"] == f"cfg_horse_stuff_name_{r['sid']}"
-        assert isinstance(r["description"], Key) and r["description"] == f"cfg_horse_stuff_description_{r['sid']}"
-    assert len({(r["type"], r["quality"]) for r in rows}) == 25
-    assert [r["exp"] for r in rows[:5]] == [10, 30, 90, 270, 810]
-    assert (rows[0]["sid"], rows[-1]["sid"]) == (300101, 300505)
+        require(number == (r["type"] - 1) * 5 + r["quality"])
+        require(r["sid"] == 300000 + r["type"] * 100 + r["quality"])
+        require(r["exp"] == 10 * 3 ** (r["quality"] - 1))
+        require(isinstance(r["name"], Key) and r["name"] == f"cfg_horse_stuff_name_{r['sid']}")
+        require(isinstance(r["description"], Key) and r["description"] == f"cfg_horse_stuff_description_{r['sid']}")
+    require(len({(r["type"], r["quality"]) for r in rows}) == 25)
+    require([r["exp"] for r in rows[:5]] == [10, 30, 90, 270, 810])
+    require((rows[0]["sid"], rows[-1]["sid"]) == (300101, 300505))
 
 
 def stuff_texts(table: ConfigTable) -> dict[str, list[tuple[str, str]]]:
     per_language = {}
-    for lang in OWN:
+    for lang in TRANSLATED:
         entries = []
         for r in table.rows:
             entries.append((f"cfg_horse_stuff_name_{r['sid']}", fodder_name(r["type"], r["quality"], lang)))
             entries.append((f"cfg_horse_stuff_description_{r['sid']}", fodder_description(r["exp"], lang)))
         per_language[lang] = entries
-    check_stuff_texts(table, per_language)
-    for lang in ("jp", "ko", "tr"):
-        per_language[lang] = list(per_language["en"])
-    assert set(per_language) == set(LANGUAGES)
-    return per_language
+    validate("cfg_horse_stuff", check_stuff_texts, table, per_language)
+    return every_folder(per_language)
 
 
 def check_stuff_texts(table: ConfigTable, per_language: dict[str, list[tuple[str, str]]]) -> None:
     en = dict(per_language["en"])
     de = dict(per_language["de"])
     fr = dict(per_language["fr"])
-    assert en["cfg_horse_stuff_name_300101"] == "Bread Lv.1" and en["cfg_horse_stuff_name_300505"] == "Honey Lv.5"
-    assert en["cfg_horse_stuff_name_300405"] == "Spring Water Lv.5"
-    assert de["cfg_horse_stuff_name_300101"] == "Brot Lv. 1 " and de["cfg_horse_stuff_name_300201"] == "Karotte Lv. 1"
-    assert fr["cfg_horse_stuff_name_300101"] == "Pain Lv.1 "
-    assert dict(per_language["es"])["cfg_horse_stuff_name_300402"] == "Agua manantial Nvl.2"
+    require(en["cfg_horse_stuff_name_300101"] == "Bread Lv.1" and en["cfg_horse_stuff_name_300505"] == "Honey Lv.5")
+    require(en["cfg_horse_stuff_name_300405"] == "Spring Water Lv.5")
+    require(de["cfg_horse_stuff_name_300101"] == "Brot Lv. 1 " and de["cfg_horse_stuff_name_300201"] == "Karotte Lv. 1")
+    require(fr["cfg_horse_stuff_name_300101"] == "Pain Lv.1 ")
+    require(dict(per_language["es"])["cfg_horse_stuff_name_300402"] == "Agua manantial Nvl.2")
     trailing = {"en": 0, "de": 1, "es": 0, "fr": 3}
     for lang, entries in per_language.items():
-        assert len(entries) == 50
+        require(len(entries) == 50)
         texts = dict(entries)
         for r in table.rows:
             name = texts[f"cfg_horse_stuff_name_{r['sid']}"]
-            assert name.rstrip(" ").endswith(str(r["quality"])), (lang, name)
+            require(name.rstrip(" ").endswith(str(r["quality"])), (lang, name))
             blanks = len(name) - len(name.rstrip(" "))
-            assert blanks == (1 if lang == "fr" or (lang == "de" and r["type"] == 1) else 0), (lang, name)
+            require(blanks == (1 if lang == "fr" or (lang == "de" and r["type"] == 1) else 0), (lang, name))
             description = texts[f"cfg_horse_stuff_description_{r['sid']}"]
-            assert f" {r['exp']} " in description, (lang, description)
-            assert len(description) - len(description.rstrip(" ")) == trailing[lang], (lang, description)
+            require(f" {r['exp']} " in description, (lang, description))
+            require(len(description) - len(description.rstrip(" ")) == trailing[lang], (lang, description))
         # One wording for all items, but for the experience.
         wordings = {texts[f"cfg_horse_stuff_description_{r['sid']}"].replace(f" {r['exp']} ", " # ") for r in table.rows}
-        assert len(wordings) == 1, lang
+        require(len(wordings) == 1, lang)
 
 
 # --- mount chains -----------------------------------------------------------
@@ -181,7 +178,7 @@ def upgrade_table() -> ConfigTable:
                 }
             )
     table = ConfigTable("cfg_horse_upgrade", list(UPGRADE_COLUMNS), rows)
-    check_upgrade(table)
+    validate("cfg_horse_upgrade", check_upgrade, table)
     return table
 
 
@@ -196,46 +193,46 @@ CHAIN_ROWS = (  # (to_aid - from_aid, origin_exp, need_exp, cd_time) by quality
 
 def check_upgrade(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 45 == 9 * 5
+    require(len(rows) == 45 == 9 * 5)
     by_from = {r["from_aid"]: r for r in rows}
-    assert len(by_from) == 45
+    require(len(by_from) == 45)
     for number, r in enumerate(rows, start=1):
         k, q = divmod(number - 1, 5)
         series, quality = MOUNT_SERIES[k], q + 1
         aid = r["from_aid"]
-        assert aid % 10 == 6 and (aid // 10) % 10 == quality and (aid - 100000) // 100 == series
-        assert number == k * 5 + quality
+        require(aid % 10 == 6 and (aid // 10) % 10 == quality and (aid - 100000) // 100 == series)
+        require(number == k * 5 + quality)
         step, origin, need, cd = CHAIN_ROWS[q]
-        assert r["to_aid"] == (0 if step is None else aid + step)
-        assert (r["origin_exp"], r["need_exp"], r["cd_time"], r["need_stable_level"]) == (origin, need, cd, 1)
+        require(r["to_aid"] == (0 if step is None else aid + step))
+        require((r["origin_exp"], r["need_exp"], r["cd_time"], r["need_stable_level"]) == (origin, need, cd, 1))
         if quality == 1:
-            assert r["origin_exp"] == 0
+            require(r["origin_exp"] == 0)
         else:
-            assert r["origin_exp"] == rows[number - 2]["need_exp"]
+            require(r["origin_exp"] == rows[number - 2]["need_exp"])
         if quality < 5:
-            assert r["need_exp"] - r["origin_exp"] == 1200 * 4 ** (quality - 1)
-            assert by_from[r["to_aid"]]["from_aid"] == r["to_aid"]
+            require(r["need_exp"] - r["origin_exp"] == 1200 * 4 ** (quality - 1))
+            require(by_from[r["to_aid"]]["from_aid"] == r["to_aid"])
     targets = [r["to_aid"] for r in rows if r["to_aid"]]
-    assert len(targets) == len(set(targets)) == 36
+    require(len(targets) == len(set(targets)) == 36)
     # The first mount of each chain is named by no row.
-    assert {r["from_aid"] for r in rows if r["origin_exp"] == 0} == set(by_from) - set(targets)
+    require({r["from_aid"] for r in rows if r["origin_exp"] == 0} == set(by_from) - set(targets))
     firsts = [rows[5 * k]["from_aid"] for k in range(9)]
     lasts = [rows[5 * k + 4]["from_aid"] for k in range(9)]
-    assert firsts == [100116, 100216, 100316, 100416, 100516, 100616, 101016, 101116, 101216]
-    assert lasts == [100156, 100256, 100356, 100456, 100556, 100656, 101056, 101156, 101256]
+    require(firsts == [100116, 100216, 100316, 100416, 100516, 100616, 101016, 101116, 101216])
+    require(lasts == [100156, 100256, 100356, 100456, 100556, 100656, 101056, 101156, 101256])
     # Walking each chain from its first mount visits its five rows in order.
     for k, first in enumerate(firsts):
         walk, aid = [], first
         while aid:
             walk.append(aid)
             aid = by_from[aid]["to_aid"]
-        assert walk == [rows[5 * k + q]["from_aid"] for q in range(5)]
+        require(walk == [rows[5 * k + q]["from_aid"] for q in range(5)])
 
 
 def addon_table() -> ConfigTable:
     rows = [{"quality": q, "add_on": ADD_ON} for q in MOUNT_QUALITIES]
     table = ConfigTable("cfg_horse_upgrade_addon", ["quality", "add_on"], rows)
-    assert len(rows) == 5
+    require(len(rows) == 5)
     for number, r in enumerate(rows, start=1):
-        assert r["quality"] == number and isinstance(r["add_on"], float) and r["add_on"] == 2.0
+        require(r["quality"] == number and isinstance(r["add_on"], float) and r["add_on"] == 2.0)
     return table

@@ -7,7 +7,8 @@ in every folder."""
 
 from __future__ import annotations
 
-from formats import LANGUAGES, ConfigTable
+from checks import require, validate
+from formats import ConfigTable, every_folder
 
 from .hero_levels import hero_total
 
@@ -51,31 +52,31 @@ def reward_hero_table(skill_sorts: set[int]) -> ConfigTable:
         row.update({"loyalty": LOYALTY, "type": kind, "skillSort": sort})
         rows.append(row)
     table = ConfigTable("cfg_reward_hero", list(COLUMNS), rows)
-    check(table, skill_sorts)
+    validate("cfg_reward_hero", check, table, skill_sorts)
     return table
 
 
 def check(table: ConfigTable, skill_sorts: set[int]) -> None:
     rows = table.rows
-    assert len(rows) == 7 and len(table.columns) == 17
-    assert sorted(ATTRIBUTE_ID.values()) == [1, 2, 3, 4]
+    require(len(rows) == 7 and len(table.columns) == 17)
+    require(sorted(ATTRIBUTE_ID.values()) == [1, 2, 3, 4])
     for number, r in enumerate(rows, start=1):
-        assert list(r) == COLUMNS
-        assert r["id"] == 100000 + number
-        assert r["sex"] == (0 if number <= 3 else 1)
-        assert r["type"] == (2 if number <= 4 else 0)
-        assert r["level"] == 5 and r["exp"] == 3000 == hero_total(r["level"])
-        assert r["loyalty"] == 100
-        assert 1 <= r["skillSort"] <= 3 and r["skillSort"] in skill_sorts
-        assert 1000000 <= r["face"] <= 9999999
+        require(list(r) == COLUMNS)
+        require(r["id"] == 100000 + number)
+        require(r["sex"] == (0 if number <= 3 else 1))
+        require(r["type"] == (2 if number <= 4 else 0))
+        require(r["level"] == 5 and r["exp"] == 3000 == hero_total(r["level"]))
+        require(r["loyalty"] == 100)
+        require(1 <= r["skillSort"] <= 3 and r["skillSort"] in skill_sorts)
+        require(1000000 <= r["face"] <= 9999999)
         words = r["name"].split(" ")
-        assert 1 <= len(words) <= 2 and all(w.isascii() and w.isalpha() for w in words), r["name"]
+        require(1 <= len(words) <= 2 and all(w.isascii() and w.isalpha() for w in words), r["name"])
         for a in HERO_ATTRIBUTES:
             low, high = BASE_RANGES[a]
-            assert low <= r[f"{a}Base"] <= high, (r["id"], a)
-            assert 0 <= r[f"{a}Add"] <= 5, (r["id"], a)
-    assert [r["face"] for r in rows] == [2310002, 2410001, 1310002, 2320002, 1420005, 1410003, 1510003]
-    assert len({r["name"] for r in rows}) == 7
+            require(low <= r[f"{a}Base"] <= high, (r["id"], a))
+            require(0 <= r[f"{a}Add"] <= 5, (r["id"], a))
+    require([r["face"] for r in rows] == [2310002, 2410001, 1310002, 2320002, 1420005, 1410003, 1510003])
+    require(len({r["name"] for r in rows}) == 7)
 
 
 def name_texts(table: ConfigTable) -> dict[str, list[tuple[str, str]]]:
@@ -83,5 +84,5 @@ def name_texts(table: ConfigTable) -> dict[str, list[tuple[str, str]]]:
     two heroes under their built keys."""
     by_id = {r["id"]: r["name"] for r in table.rows}
     entries = [(f"cfg_reward_hero_name_{hid}", by_id[hid]) for hid in NAMED_IN_TEXTS]
-    assert [hid for hid in by_id][:2] == list(NAMED_IN_TEXTS) and len(entries) == 2
-    return {lang: list(entries) for lang in LANGUAGES}
+    require([hid for hid in by_id][:2] == list(NAMED_IN_TEXTS) and len(entries) == 2)
+    return every_folder({"en": entries})

@@ -23,6 +23,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass
 
+from checks import require, validate
 from formats import ConfigTable, Key
 
 from .hero_levels import SKILL_LEVELS
@@ -135,24 +136,24 @@ def info_table() -> ConfigTable:
         for sid, s in SKILLS
     ]
     table = ConfigTable("cfg_hero_skill_info", list(INFO_COLUMNS), rows)
-    check_info(table)
+    validate("cfg_hero_skill_info", check_info, table)
     return table
 
 
 def check_info(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 66
+    require(len(rows) == 66)
     ids = [r["skill_id"] for r in rows]
-    assert len(set(ids)) == 66
-    assert ids[:13] == list(range(10000, 10013)) and ids[65] == SPECIAL_SKILL
-    assert all(r["sort"] == 1 for r in rows[:13]) and rows[65]["sort"] == 0
-    assert {r["sort"] for r in rows} == {0, 1, 2, 3}
+    require(len(set(ids)) == 66)
+    require(ids[:13] == list(range(10000, 10013)) and ids[65] == SPECIAL_SKILL)
+    require(all(r["sort"] == 1 for r in rows[:13]) and rows[65]["sort"] == 0)
+    require({r["sort"] for r in rows} == {0, 1, 2, 3})
     for r in rows:
-        assert r["card_basic_exp"] == 50
-        assert r["not_gen"] in (0, 1)
-        assert isinstance(r["name"], Key) and r["name"] == f"cfg_hero_skill_info_name_{r['skill_id']}"
-        assert isinstance(r["description"], Key) and r["description"] == f"cfg_hero_skill_info_description_{r['skill_id']}"
-    assert all(r["not_gen"] == 0 for r in rows[:13]) and rows[65]["not_gen"] == 0
+        require(r["card_basic_exp"] == 50)
+        require(r["not_gen"] in (0, 1))
+        require(isinstance(r["name"], Key) and r["name"] == f"cfg_hero_skill_info_name_{r['skill_id']}")
+        require(isinstance(r["description"], Key) and r["description"] == f"cfg_hero_skill_info_description_{r['skill_id']}")
+    require(all(r["not_gen"] == 0 for r in rows[:13]) and rows[65]["not_gen"] == 0)
 
 
 def skill_table() -> ConfigTable:
@@ -172,7 +173,7 @@ def skill_table() -> ConfigTable:
                 }
             )
     table = ConfigTable("cfg_hero_skill", list(SKILL_COLUMNS), rows)
-    check_skills(table)
+    validate("cfg_hero_skill", check_skills, table)
     return table
 
 
@@ -186,27 +187,27 @@ GIVEN_SKILL_ROWS = {
 
 def check_skills(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 660
+    require(len(rows) == 660)
     for number, r in enumerate(rows, start=1):
-        assert r["id"] == number
-        assert isinstance(r["effect_value"], float) and r["effect_value"] >= 0
-        assert isinstance(r["type"], str) and str(int(r["type"])) == r["type"]
-        assert isinstance(r["description"], Key) and r["description"] == f"cfg_hero_skill_description_{number}"
+        require(r["id"] == number)
+        require(isinstance(r["effect_value"], float) and r["effect_value"] >= 0)
+        require(isinstance(r["type"], str) and str(int(r["type"])) == r["type"])
+        require(isinstance(r["description"], Key) and r["description"] == f"cfg_hero_skill_description_{number}")
         troops = [int(x) for x in r["soldiers"].split(",")]
-        assert troops == [0] or (troops and all(t in SOLDIER_IDS for t in troops)), r
+        require(troops == [0] or (troops and all(t in SOLDIER_IDS for t in troops)), r)
     for number, given in GIVEN_SKILL_ROWS.items():
         r = rows[number - 1]
-        assert (r["skill_id"], r["type"], r["soldiers"], r["level"], r["effect_value"]) == given, number
+        require((r["skill_id"], r["type"], r["soldiers"], r["level"], r["effect_value"]) == given, number)
     # Skills in the order of the skill list, ten rising levels each; type and
     # soldiers belong to the skill.
-    assert [r["skill_id"] for r in rows] == [sid for sid in SKILL_IDS for _ in SKILL_LEVELS]
-    assert len({(r["skill_id"], r["level"]) for r in rows}) == 660
+    require([r["skill_id"] for r in rows] == [sid for sid in SKILL_IDS for _ in SKILL_LEVELS])
+    require(len({(r["skill_id"], r["level"]) for r in rows}) == 660)
     for p, sid in enumerate(SKILL_IDS):
         own = rows[10 * p: 10 * p + 10]
-        assert [r["level"] for r in own] == list(SKILL_LEVELS)
-        assert len({(r["type"], r["soldiers"]) for r in own}) == 1, sid
-        assert all(a["effect_value"] < b["effect_value"] for a, b in zip(own, own[1:])), sid
-    assert [r["effect_value"] for r in rows[:10]][0] == 1.0 and rows[9]["effect_value"] == 21.0
+        require([r["level"] for r in own] == list(SKILL_LEVELS))
+        require(len({(r["type"], r["soldiers"]) for r in own}) == 1, sid)
+        require(all(a["effect_value"] < b["effect_value"] for a, b in zip(own, own[1:])), sid)
+    require([r["effect_value"] for r in rows[:10]][0] == 1.0 and rows[9]["effect_value"] == 21.0)
     # "0" is the none-form of both columns; only the special skill has type "0".
-    assert {r["skill_id"] for r in rows if r["type"] == "0"} == {SPECIAL_SKILL}
-    assert all(r["soldiers"] == "0" for r in rows if r["skill_id"] == SPECIAL_SKILL)
+    require({r["skill_id"] for r in rows if r["type"] == "0"} == {SPECIAL_SKILL})
+    require(all(r["soldiers"] == "0" for r in rows if r["skill_id"] == SPECIAL_SKILL))

@@ -1,4 +1,4 @@
-"""Subsystem 3: troops, defences, military limits, stratagems, force
+"""Troops, defences, military limits, stratagems, force
 warnings, the world map and the monsters."""
 
 from dataset import DataSet

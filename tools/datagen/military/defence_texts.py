@@ -8,7 +8,6 @@ the Archer Tower's has two paragraphs."""
 
 from __future__ import annotations
 
-OWN = ("de", "en", "es", "fr", "jp")
 PARAGRAPH_BY_LINE_FEED = ("de", "fr", "jp")
 
 # did -> language -> (name, paragraphs of the description)

@@ -9,9 +9,10 @@ life or defence."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from city.building_kinds import WALL
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED_AND_JP, ConfigTable, Key, every_folder
 
 from . import defence_texts as texts
 
@@ -82,46 +83,46 @@ GIVEN_CONDITIONS = ((1, 0, 20, 1), (2, 0, 20, 2), (3, 0, 20, 3), (4, 0, 20, 8), 
 
 def _check(defences: ConfigTable, conditions: ConfigTable, ds: DataSet) -> None:
     rows = defences.rows
-    assert len(rows) == 5 and [r["did"] for r in rows] == [1, 2, 3, 4, 5]
-    assert [tuple(r[c] for c in ("did", "type") + _VALUE_COLUMNS) for r in rows] == list(GIVEN)
+    require(len(rows) == 5 and [r["did"] for r in rows] == [1, 2, 3, 4, 5])
+    require([tuple(r[c] for c in ("did", "type") + _VALUE_COLUMNS) for r in rows] == list(GIVEN))
     soldier_types = {r["type"] for r in ds.table("cfg_soldier").rows}
     for r in rows:
-        assert r["type"] == r["did"] + 12 and r["type"] not in soldier_types
-        assert r["speed"] == r["carry"] == r["gold_need"] == 0
-        assert r["fightback"] == r["be_fightback"] == 1
-        assert r["name"] == f"cfg_defence_name_{r['did']}" and isinstance(r["name"], Key)
-        assert r["description"] == f"cfg_defence_description_{r['did']}" and isinstance(r["description"], Key)
+        require(r["type"] == r["did"] + 12 and r["type"] not in soldier_types)
+        require(r["speed"] == r["carry"] == r["gold_need"] == 0)
+        require(r["fightback"] == r["be_fightback"] == 1)
+        require(r["name"] == f"cfg_defence_name_{r['did']}" and isinstance(r["name"], Key))
+        require(r["description"] == f"cfg_defence_description_{r['did']}" and isinstance(r["description"], Key))
         for column, (low, high) in VALUE_RANGES.items():
-            assert low <= r[column] <= high, (r["did"], column)
+            require(low <= r[column] <= high, (r["did"], column))
     for column, (low, high) in VALUE_RANGES.items():
         values = [r[column] for r in rows]
-        assert (min(values), max(values)) == (low, high), column
-    assert [r["did"] for r in rows if r["hp"] == 0] == [r["did"] for r in rows if r["dp"] == 0] == list(USED_UP)
+        require((min(values), max(values)) == (low, high), column)
+    require([r["did"] for r in rows if r["hp"] == 0] == [r["did"] for r in rows if r["dp"] == 0] == list(USED_UP))
     for column in ("time_need", "area_need", "food_need"):
         values = [r[column] for r in rows]
-        assert values == sorted(set(values)), column
+        require(values == sorted(set(values)), column)
     boulder, log = rows[4], rows[3]
-    assert (boulder["rock_need"], boulder["wood_need"]) == (8000, 0)
-    assert (log["wood_need"], log["rock_need"], log["iron_need"]) == (6000, 0, 0)
+    require((boulder["rock_need"], boulder["wood_need"]) == (8000, 0))
+    require((log["wood_need"], log["rock_need"], log["iron_need"]) == (6000, 0, 0))
     # The columns shared with the troop kinds keep their names and order.
     soldier_head = ds.table("cfg_soldier").columns
     shared = [c for c in HEAD if c in soldier_head]
-    assert shared == [c for c in soldier_head if c in HEAD]
-    assert shared == [c for c in HEAD if c not in ("did", "area_need")]
+    require(shared == [c for c in soldier_head if c in HEAD])
+    require(shared == [c for c in HEAD if c not in ("did", "area_need")])
 
     crow = conditions.rows
-    assert [tuple(r[c] for c in CONDITION_HEAD) for r in crow] == list(GIVEN_CONDITIONS)
-    assert all(r["pre_type"] == 0 and r["pre_id"] == WALL for r in crow)
+    require([tuple(r[c] for c in CONDITION_HEAD) for r in crow] == list(GIVEN_CONDITIONS))
+    require(all(r["pre_type"] == 0 and r["pre_id"] == WALL for r in crow))
     levels = [r["pre_level"] for r in crow]
-    assert levels == sorted(set(levels))
+    require(levels == sorted(set(levels)))
     unlocked_at = lambda wall_level: [r["did"] for r in crow if r["pre_level"] <= wall_level]  # noqa: E731
-    assert (unlocked_at(7), unlocked_at(8), unlocked_at(9), unlocked_at(10)) == ([1, 2, 3], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4, 5])
+    require((unlocked_at(7), unlocked_at(8), unlocked_at(9), unlocked_at(10)) == ([1, 2, 3], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4, 5]))
     building_levels = {(r["bid"], r["level"]) for r in ds.table("cfg_building_level").rows}
     wall = {r["level"]: r for r in ds.table("cfg_wall").rows}
     for r in crow:
-        assert (r["pre_id"], r["pre_level"]) in building_levels, r
+        require((r["pre_id"], r["pre_level"]) in building_levels, r)
         # At its first Wall level one unit of the defence fits the Wall.
-        assert VALUES[r["did"]][-1] <= wall[r["pre_level"]]["area"], r
+        require(VALUES[r["did"]][-1] <= wall[r["pre_level"]]["area"], r)
 
 
 def text_entries(ds: DataSet) -> dict[str, list[tuple[str, str]]]:
@@ -134,48 +135,45 @@ def text_entries(ds: DataSet) -> dict[str, list[tuple[str, str]]]:
                 (f"cfg_defence_description_{did}", texts.description(did, lang)),
             )
         ]
-        for lang in texts.OWN
+        for lang in TRANSLATED_AND_JP
     }
-    _check_texts(own, ds)
-    for lang in set(LANGUAGES) - set(texts.OWN):
-        own[lang] = list(own["en"])
-    return own
+    validate("cfg_defence_kv", _check_texts, own, ds)
+    return every_folder(own)
 
 
 def _check_texts(own: dict[str, list[tuple[str, str]]], ds: DataSet) -> None:
-    assert set(own) == {"de", "en", "es", "fr", "jp"}
+    require(set(own) == {"de", "en", "es", "fr", "jp"})
     keys = [k for did in DEFENCE_IDS for k in (f"cfg_defence_name_{did}", f"cfg_defence_description_{did}")]
-    ui = ds.texts.get("UILocalizationConfig")
+    ui = ds.texts["UILocalizationConfig"]
     for lang, entries in own.items():
-        assert [k for k, _ in entries] == keys and len(entries) == 10, lang
+        require([k for k, _ in entries] == keys and len(entries) == 10, lang)
         by_key = dict(entries)
         descriptions = [by_key[f"cfg_defence_description_{did}"] for did in DEFENCE_IDS]
         if lang in texts.PARAGRAPH_BY_LINE_FEED:
             # Four of the five descriptions hold one line break.
-            assert [d.count("\n") for d in descriptions] == [1, 1, 0, 1, 1], lang
+            require([d.count("\n") for d in descriptions] == [1, 1, 0, 1, 1], lang)
         else:
-            assert all("\n" not in d for d in descriptions), lang
+            require(all("\n" not in d for d in descriptions), lang)
         for did in DEFENCE_IDS:
             name = by_key[f"cfg_defence_name_{did}"]
-            assert name == name.strip() and "\n" not in name
-            if ui is not None:
-                assert dict(ui[lang])[f"defence_{UI_WORD[did]}"] == name, (lang, did)
+            require(name == name.strip() and "\n" not in name)
+            require(dict(ui[lang])[f"defence_{UI_WORD[did]}"] == name, (lang, did))
         for text in by_key.values():
-            assert "|n" not in text and "  " not in text and "\u00a0" not in text, (lang, text)
+            require("|n" not in text and "  " not in text and "\u00a0" not in text, (lang, text))
     en = dict(own["en"])
-    assert [en[f"cfg_defence_name_{did}"] for did in DEFENCE_IDS] == list(EN_NAMES)
+    require([en[f"cfg_defence_name_{did}"] for did in DEFENCE_IDS] == list(EN_NAMES))
     # Exactly the one-fight defences say they are used up and replenished.
     for did in DEFENCE_IDS:
         description = en[f"cfg_defence_description_{did}"]
-        assert ("used up in one fight" in description and "replenished" in description) == (did in USED_UP), did
-    assert "attack every invader" in en["cfg_defence_description_1"]
-    assert "holds invaders up" in en["cfg_defence_description_2"] and "faster" in en["cfg_defence_description_2"]
-    assert "tower on the wall" in en["cfg_defence_description_3"]
-    assert all("rolled down the wall" in en[f"cfg_defence_description_{did}"] for did in (ROLLING_LOG, BOULDER))
+        require(("used up in one fight" in description and "replenished" in description) == (did in USED_UP), did)
+    require("attack every invader" in en["cfg_defence_description_1"])
+    require("holds invaders up" in en["cfg_defence_description_2"] and "faster" in en["cfg_defence_description_2"])
+    require("tower on the wall" in en["cfg_defence_description_3"])
+    require(all("rolled down the wall" in en[f"cfg_defence_description_{did}"] for did in (ROLLING_LOG, BOULDER)))
 
 
 def build(ds: DataSet) -> None:
     defences = ds.add_table(defence_table())
     conditions = ds.add_table(condition_table())
-    _check(defences, conditions, ds)
+    validate("cfg_defence", _check, defences, conditions, ds)
     ds.add_texts("cfg_defence_kv", text_entries(ds))

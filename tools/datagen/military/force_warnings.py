@@ -10,6 +10,7 @@ Plundering and invading a city warn with the same figure."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable
 
@@ -63,29 +64,29 @@ GIVEN_WILD = ((1, 7), (2, 21), (3, 42), (4, 90), (5, 210), (6, 520), (7, 850), (
 
 def _check(city: ConfigTable, wild: ConfigTable) -> None:
     rows = city.rows
-    assert len(rows) == 14
-    assert [tuple(r[c] for c in CITY_HEAD) for r in rows] == list(GIVEN_CITY)
+    require(len(rows) == 14)
+    require([tuple(r[c] for c in CITY_HEAD) for r in rows] == list(GIVEN_CITY))
     pairs = [(r["city_type"], r["level"]) for r in rows]
-    assert len(set(pairs)) == len(pairs)
-    assert pairs[:12] == [(5, lv) for lv in LEVELS] and pairs[12:] == [(1, 12), (2, 12)]
-    assert {r["city_type"] for r in rows} <= set(CITY_TYPES) and not {3, 4} & {t for t, _ in pairs}
-    assert all(r["plunder"] == r["invade"] for r in rows)
+    require(len(set(pairs)) == len(pairs))
+    require(pairs[:12] == [(5, lv) for lv in LEVELS] and pairs[12:] == [(1, 12), (2, 12)])
+    require({r["city_type"] for r in rows} <= set(CITY_TYPES) and not {3, 4} & {t for t, _ in pairs})
+    require(all(r["plunder"] == r["invade"] for r in rows))
     for column in ("patrol", "plunder", "invade"):
         values = [r[column] for r in rows[:12]]
-        assert all(a < b for a, b in zip(values, values[1:])), column
+        require(all(a < b for a, b in zip(values, values[1:])), column)
     at_12 = {r["city_type"]: r for r in rows if r["level"] == 12}
-    assert {t: r["patrol"] for t, r in at_12.items()} == {5: 3000, 1: 3000, 2: 3000}
-    assert at_12[5]["plunder"] < at_12[1]["plunder"] < at_12[2]["plunder"]
-    assert set(CITY_TYPE_NAMES) == {1, 2, 3, 4}
+    require({t: r["patrol"] for t, r in at_12.items()} == {5: 3000, 1: 3000, 2: 3000})
+    require(at_12[5]["plunder"] < at_12[1]["plunder"] < at_12[2]["plunder"])
+    require(set(CITY_TYPE_NAMES) == {1, 2, 3, 4})
 
     wrows = wild.rows
-    assert len(wrows) == 12 and [tuple(r[c] for c in WILD_HEAD) for r in wrows] == list(GIVEN_WILD)
-    assert [r["level"] for r in wrows] == list(LEVELS)
+    require(len(wrows) == 12 and [tuple(r[c] for c in WILD_HEAD) for r in wrows] == list(GIVEN_WILD))
+    require([r["level"] for r in wrows] == list(LEVELS))
     force = [r["force"] for r in wrows]
-    assert all(a < b for a, b in zip(force, force[1:]))
+    require(all(a < b for a, b in zip(force, force[1:])))
 
 
 def build(ds: DataSet) -> None:
     city = ds.add_table(city_table())
     wild = ds.add_table(wild_table())
-    _check(city, wild)
+    validate("cfg_city_force_warn", _check, city, wild)

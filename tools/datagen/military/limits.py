@@ -12,6 +12,7 @@ The tables share two series over the levels 0 to 12:
 
 from __future__ import annotations
 
+from checks import require, validate
 from city import building_functions
 from city.building_kinds import BARRACKS, FARM, SAWMILL, WALL, WAR_HALL, WATCHTOWER
 from dataset import DataSet
@@ -132,57 +133,57 @@ def limit_tables() -> list[ConfigTable]:
 def _check(tables: dict[str, ConfigTable], ds: DataSet) -> None:
     for name, table in tables.items():
         rows = table.rows
-        assert len(rows) == 13, name
-        assert [r["level"] for r in rows] == list(LEVELS), name
-        assert rows[0] == {column: 0 for column in HEADS[name]}, f"{name}: level-0 row"
-        assert [tuple(r[c] for c in HEADS[name]) for r in rows] == list(GIVEN[name]), name
-        assert all(isinstance(v, int) for r in rows for v in r.values()), name
+        require(len(rows) == 13, name)
+        require([r["level"] for r in rows] == list(LEVELS), name)
+        require(rows[0] == {column: 0 for column in HEADS[name]}, f"{name}: level-0 row")
+        require([tuple(r[c] for c in HEADS[name]) for r in rows] == list(GIVEN[name]), name)
+        require(all(isinstance(v, int) for r in rows for v in r.values()), name)
 
     barracks, ground = tables["cfg_barrack_limit"].rows, tables["cfg_ground_limit"].rows
     tower, wall = tables["cfg_balefire_limit"].rows, tables["cfg_wall"].rows
-    assert CAPACITY == (0, 20000, 40000, 60000, 90000, 120000, 160000, 200000, 250000, 310000,
-                        380000, 460000, 550000)
+    require(CAPACITY == (0, 20000, 40000, 60000, 90000, 120000, 160000, 200000, 250000, 310000,
+                        380000, 460000, 550000))
     for b, t, w in zip(barracks, tower, wall):
         lv = b["level"]
-        assert b["max_army"] == t["max_army"] == t["depatrol_army"] == CAPACITY[lv]
-        assert w["life"] == 10 * CAPACITY[lv] and 10 * w["area"] == CAPACITY[lv]
-        assert b["once_count"] == t["once_count"] == w["once_count"] == ONCE_COUNT[lv]
-    assert [r["queue"] for r in barracks] == [0] + [1] * 5 + [2] * 7
-    assert [r["queue"] for r in wall] == [0] + [1] * 10 + [2] * 2
+        require(b["max_army"] == t["max_army"] == t["depatrol_army"] == CAPACITY[lv])
+        require(w["life"] == 10 * CAPACITY[lv] and 10 * w["area"] == CAPACITY[lv])
+        require(b["once_count"] == t["once_count"] == w["once_count"] == ONCE_COUNT[lv])
+    require([r["queue"] for r in barracks] == [0] + [1] * 5 + [2] * 7)
+    require([r["queue"] for r in wall] == [0] + [1] * 10 + [2] * 2)
     # War Hall.
-    assert all(r["troop_count"] == 10 for r in ground[1:])
-    assert [r["barrack_count"] for r in ground[1:]] == [1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6]
-    assert (ground[8]["max_army"], ground[9]["max_army"]) == (5000, 12500)
-    assert (ground[12]["barrack_count"], ground[12]["max_wounded"]) == (6, 5500000)
+    require(all(r["troop_count"] == 10 for r in ground[1:]))
+    require([r["barrack_count"] for r in ground[1:]] == [1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6])
+    require((ground[8]["max_army"], ground[9]["max_army"]) == (5000, 12500))
+    require((ground[12]["barrack_count"], ground[12]["max_wounded"]) == (6, 5500000))
     for column in ("max_army", "max_wounded"):
         values = [r[column] for r in ground]
-        assert values == sorted(set(values)), column
+        require(values == sorted(set(values)), column)
     # Wall.
-    assert [r["dp"] for r in wall[1:]] == [500, 1000] + list(range(1100, 2001, 100))
-    assert [r["dp_add"] for r in wall[1:]] == [5, 10, 15, 20] + list(range(30, 101, 10))
+    require([r["dp"] for r in wall[1:]] == [500, 1000] + list(range(1100, 2001, 100)))
+    require([r["dp_add"] for r in wall[1:]] == [5, 10, 15, 20] + list(range(30, 101, 10)))
     range_add = [r["range_add"] for r in wall]
     for lv in range(1, 13):
-        assert range_add[lv] - range_add[lv - 1] == (0 if lv in RANGE_ADD_FLAT else 5), lv
-    assert (range_add[6], range_add[8]) == (25, 30)
-    assert {c: wall[12][c] for c in ("life", "area", "dp", "dp_add", "range_add")} == {
-        "life": 5500000, "area": 55000, "dp": 2000, "dp_add": 100, "range_add": 50}
+        require(range_add[lv] - range_add[lv - 1] == (0 if lv in RANGE_ADD_FLAT else 5), lv)
+    require((range_add[6], range_add[8]) == (25, 30))
+    require({c: wall[12][c] for c in ("life", "area", "dp", "dp_add", "range_add")} == {
+        "life": 5500000, "area": 55000, "dp": 2000, "dp_add": 100, "range_add": 50})
 
     # The city tables agree: the capacity series divided by 100 is the Farm's
     # and the Sawmill's level parameter at levels 1 to 12, the War Hall's
     # Barracks count and the capacity are the ones the city data uses.
-    assert building_functions.CAPACITY == CAPACITY
-    assert building_functions.BARRACK_COUNT == BARRACK_COUNT
+    require(building_functions.CAPACITY == CAPACITY)
+    require(building_functions.BARRACK_COUNT == BARRACK_COUNT)
     params = {(r["bid"], r["level"]): r["param1"] for r in ds.table("cfg_building_level_function").rows}
     for lv in range(1, 13):
-        assert params[(FARM, lv)] == params[(SAWMILL, lv)] == CAPACITY[lv] // 100, lv
+        require(params[(FARM, lv)] == params[(SAWMILL, lv)] == CAPACITY[lv] // 100, lv)
     # Every level from 1 is a level the building has.
     building_levels = {(r["bid"], r["level"]) for r in ds.table("cfg_building_level").rows}
     for bid in TABLE_OF:
-        assert {(bid, lv) for lv in LEVELS if lv} <= building_levels, bid
-        assert (bid, 13) not in building_levels, bid
+        require({(bid, lv) for lv in LEVELS if lv} <= building_levels, bid)
+        require((bid, 13) not in building_levels, bid)
 
 
 def build(ds: DataSet) -> dict[str, ConfigTable]:
     tables = {t.name: ds.add_table(t) for t in limit_tables()}
-    _check(tables, ds)
+    validate("cfg_barrack_limit, cfg_ground_limit, cfg_balefire_limit, cfg_wall", _check, tables, ds)
     return tables

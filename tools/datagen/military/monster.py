@@ -9,12 +9,12 @@ one face and one name. Dragon levels 51 to 60 copy the base values of levels
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 MONSTER_LEVELS = tuple(range(1, 21)) + tuple(range(51, 61))
 
-OWN_LANGUAGES = ("de", "en", "es", "fr")
 
 # Kinds: (first level, last level, face, name key of NAMES, description key of DESCRIPTIONS).
 KINDS = (
@@ -27,10 +27,10 @@ KINDS = (
 
 NAMES = {
     "bear": {"en": "Big Bear", "de": "Bär", "es": "Gran oso", "fr": "Grand Ours "},
-    "werewolf": {lang: "Werewolf" for lang in OWN_LANGUAGES},
+    "werewolf": {lang: "Werewolf" for lang in TRANSLATED},
     "gorgon": {"en": "Gorgon", "de": "Gorgo", "es": "Gorgona", "fr": "Gorgone "},
-    "cyclops": {lang: "Cyclops" for lang in OWN_LANGUAGES},
-    "dragon": {lang: "Weak Dragon" for lang in OWN_LANGUAGES},
+    "cyclops": {lang: "Cyclops" for lang in TRANSLATED},
+    "dragon": {lang: "Weak Dragon" for lang in TRANSLATED},
 }
 
 # One sentence each; the French ones end in a blank.
@@ -93,7 +93,7 @@ ADD_COLUMNS = ("affairs_add", "bravery_add", "wisdom_add", "command_add")
 
 def kind_of(level: int) -> tuple[int, int, int, str, str]:
     found = [k for k in KINDS if k[0] <= level <= k[1]]
-    assert len(found) == 1, level
+    require(len(found) == 1, level)
     return found[0]
 
 
@@ -140,64 +140,64 @@ def monster_table() -> ConfigTable:
 
 def check_monster(table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == ["level", "face", "name", "description", "day"]
-    assert len(rows) == 30
+    require(table.columns == ["level", "face", "name", "description", "day"])
+    require(len(rows) == 30)
     for number, r in enumerate(rows, start=1):
         level = r["level"]
-        assert number == (level if level <= 20 else level - 30), number
-        assert r["name"] == f"cfg_monster_name_{level}" and isinstance(r["name"], Key)
-        assert r["description"] == f"cfg_monster_description_{level}" and isinstance(r["description"], Key)
+        require(number == (level if level <= 20 else level - 30), number)
+        require(r["name"] == f"cfg_monster_name_{level}" and isinstance(r["name"], Key))
+        require(r["description"] == f"cfg_monster_description_{level}" and isinstance(r["description"], Key))
     face = {r["level"]: r["face"] for r in rows}
     day = {r["level"]: r["day"] for r in rows}
-    assert all(face[lv] == 101 for lv in range(1, 6)) and all(face[lv] == 105 for lv in range(6, 11))
-    assert all(face[lv] == 102 for lv in range(11, 16)) and all(face[lv] == 103 for lv in range(16, 21))
-    assert all(face[lv] == 108 for lv in range(51, 61))
-    assert all(day[lv] == 1 for lv in range(1, 11)) and all(day[lv] == -1 for lv in range(51, 61))
-    assert [day[lv] for lv in range(11, 21)] == [4, 7, 10, 13, 16, 19, 22, 25, 28, 31]
-    assert all(day[lv] - day[lv - 1] == 3 for lv in range(12, 21))
-    assert rows[20]["level"] == 51 and (face[60], day[60], day[20], day[10]) == (108, -1, 31, 1)
+    require(all(face[lv] == 101 for lv in range(1, 6)) and all(face[lv] == 105 for lv in range(6, 11)))
+    require(all(face[lv] == 102 for lv in range(11, 16)) and all(face[lv] == 103 for lv in range(16, 21)))
+    require(all(face[lv] == 108 for lv in range(51, 61)))
+    require(all(day[lv] == 1 for lv in range(1, 11)) and all(day[lv] == -1 for lv in range(51, 61)))
+    require([day[lv] for lv in range(11, 21)] == [4, 7, 10, 13, 16, 19, 22, 25, 28, 31])
+    require(all(day[lv] - day[lv - 1] == 3 for lv in range(12, 21)))
+    require(rows[20]["level"] == 51 and (face[60], day[60], day[20], day[10]) == (108, -1, 31, 1))
 
 
 def monster_texts() -> dict[str, list[tuple[str, str]]]:
     own = {}
-    for lang in OWN_LANGUAGES:
+    for lang in TRANSLATED:
         entries = []
         for level in MONSTER_LEVELS:
             _, _, _, name, description = kind_of(level)
             entries.append((f"cfg_monster_name_{level}", NAMES[name][lang]))
             entries.append((f"cfg_monster_description_{level}", DESCRIPTIONS[description][lang]))
         own[lang] = entries
-    check_texts(own)
-    return {lang: list(own.get(lang, own["en"])) for lang in LANGUAGES}
+    validate("cfg_monster_kv", check_texts, own)
+    return every_folder(own)
 
 
 def check_texts(own: dict[str, list[tuple[str, str]]]) -> None:
     en_names = {1: "Big Bear", 6: "Werewolf", 11: "Gorgon", 16: "Cyclops", 51: "Weak Dragon"}
     for lang, entries in own.items():
-        assert len(entries) == 60, lang
+        require(len(entries) == 60, lang)
         text = dict(entries)
         for first, last, _, _, _ in KINDS:
             names = {text[f"cfg_monster_name_{lv}"] for lv in range(first, last + 1)}
-            assert len(names) == 1, (lang, first)
+            require(len(names) == 1, (lang, first))
         # Three descriptions: bear on 1 to 10, snakes on 11 to 20, dragon on 51 to 60.
         descriptions = [text[f"cfg_monster_description_{lv}"] for lv in MONSTER_LEVELS]
-        assert len(set(descriptions)) == 3, lang
-        assert len(set(descriptions[:10])) == len(set(descriptions[10:20])) == len(set(descriptions[20:])) == 1
+        require(len(set(descriptions)) == 3, lang)
+        require(len(set(descriptions[:10])) == len(set(descriptions[10:20])) == len(set(descriptions[20:])) == 1)
         for d in set(descriptions):
-            assert d.rstrip().count(".") == 1 and d.rstrip().endswith("."), (lang, d)
-            assert d.endswith(" ") == (lang == "fr") and not d.endswith("  "), (lang, d)
+            require(d.rstrip().count(".") == 1 and d.rstrip().endswith("."), (lang, d))
+            require(d.endswith(" ") == (lang == "fr") and not d.endswith("  "), (lang, d))
         for lv, name in en_names.items():
             if lang == "en":
-                assert text[f"cfg_monster_name_{lv}"] == name
-        assert text["cfg_monster_name_6"] == "Werewolf" and text["cfg_monster_name_16"] == "Cyclops"
-        assert text["cfg_monster_name_51"] == "Weak Dragon"
+                require(text[f"cfg_monster_name_{lv}"] == name)
+        require(text["cfg_monster_name_6"] == "Werewolf" and text["cfg_monster_name_16"] == "Cyclops")
+        require(text["cfg_monster_name_51"] == "Weak Dragon")
     fr = dict(own["fr"])
-    assert fr["cfg_monster_name_3"] == "Grand Ours " and fr["cfg_monster_name_11"] == "Gorgone "
-    assert [dict(own[lang])["cfg_monster_name_1"] for lang in ("de", "es")] == ["Bär", "Gran oso"]
-    assert [dict(own[lang])["cfg_monster_name_11"] for lang in ("de", "es")] == ["Gorgo", "Gorgona"]
+    require(fr["cfg_monster_name_3"] == "Grand Ours " and fr["cfg_monster_name_11"] == "Gorgone ")
+    require([dict(own[lang])["cfg_monster_name_1"] for lang in ("de", "es")] == ["Bär", "Gran oso"])
+    require([dict(own[lang])["cfg_monster_name_11"] for lang in ("de", "es")] == ["Gorgo", "Gorgona"])
     en = dict(own["en"])
-    assert "bear" in en["cfg_monster_description_1"] and "snakes" in en["cfg_monster_description_11"]
-    assert "breath" in en["cfg_monster_description_51"]
+    require("bear" in en["cfg_monster_description_1"] and "snakes" in en["cfg_monster_description_11"])
+    require("breath" in en["cfg_monster_description_51"])
 
 
 # --- cfg_monster_attr ----------------------------------------------------------
@@ -237,63 +237,60 @@ GIVEN_ATTR_ROWS = {
 
 def check_attr(ds: DataSet, table: ConfigTable, monsters: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == ["level", *BASE_COLUMNS, *ADD_COLUMNS, "equipment"]
-    assert len(rows) == 30
-    assert [r["level"] for r in rows] == [r["level"] for r in monsters.rows], "rows follow cfg_monster"
-    # The equipment tables are built after this subsystem; the ids are then
-    # held to the armor id rule and the series that the equipment table holds,
-    # and to the tables themselves whenever they are already there.
-    armor = {r["id"] for r in ds.tables["cfg_armor"].rows} if "cfg_armor" in ds.tables else None
-    sets = {r["group"] for r in ds.tables["cfg_armor_suit_info"].rows} if "cfg_armor_suit_info" in ds.tables else None
+    require(table.columns == ["level", *BASE_COLUMNS, *ADD_COLUMNS, "equipment"])
+    require(len(rows) == 30)
+    require([r["level"] for r in rows] == [r["level"] for r in monsters.rows], "rows follow cfg_monster")
+    # The equipment ids follow the armor id rule, the series that the
+    # equipment table holds, and name pieces and sets of the equipment tables.
+    armor = {r["id"] for r in ds.table("cfg_armor").rows}
+    sets = {r["group"] for r in ds.table("cfg_armor_suit_info").rows}
     by_level = {}
     for number, r in enumerate(rows, start=1):
         level, *bases, first = GIVEN_ATTR_ROWS[number]
-        assert r["level"] == level and [r[c] for c in BASE_COLUMNS] == bases, number
-        assert all(r[c] == 0 for c in ADD_COLUMNS), number
+        require(r["level"] == level and [r[c] for c in BASE_COLUMNS] == bases, number)
+        require(all(r[c] == 0 for c in ADD_COLUMNS), number)
         ids = [int(x) for x in r["equipment"].split(",")] if r["equipment"] else []
         if first is None:
-            assert ids == [], number
+            require(ids == [], number)
         else:
             series, quality = (first - 100000) // 100, first // 10 % 10
-            assert series in ARMOR_SERIES and 1 <= quality <= 5, number
-            assert ids == [first + part - 1 for part in range(1, 7)], number
-            assert [i % 10 for i in ids] == [1, 2, 3, 4, 5, 6], number
-            assert all(armor_id(series, quality, i % 10) == i for i in ids), number
-            if armor is not None:
-                assert set(ids) <= armor, f"cfg_monster_attr[{number}]: armor ids without a piece"
+            require(series in ARMOR_SERIES and 1 <= quality <= 5, number)
+            require(ids == [first + part - 1 for part in range(1, 7)], number)
+            require([i % 10 for i in ids] == [1, 2, 3, 4, 5, 6], number)
+            require(all(armor_id(series, quality, i % 10) == i for i in ids), number)
+            require(set(ids) <= armor, f"cfg_monster_attr[{number}]: armor ids without a piece")
         by_level[level] = (tuple(bases), ids)
     # Base values of levels 1 to 20: three never fall; wisdom falls at 12, 14, 15, 17, 20.
     for c in (0, 1, 3):
         values = [by_level[lv][0][c] for lv in range(1, 21)]
-        assert values == sorted(values), BASE_COLUMNS[c]
-    assert all(by_level[19][0][c] == by_level[20][0][c] for c in (0, 1, 3))
+        require(values == sorted(values), BASE_COLUMNS[c])
+    require(all(by_level[19][0][c] == by_level[20][0][c] for c in (0, 1, 3)))
     wisdom = [by_level[lv][0][2] for lv in range(1, 21)]
-    assert [lv for lv in range(2, 21) if wisdom[lv - 1] < wisdom[lv - 2]] == [12, 14, 15, 17, 20]
-    assert by_level[17][0][2] == 44 < by_level[8][0][2]
+    require([lv for lv in range(2, 21) if wisdom[lv - 1] < wisdom[lv - 2]] == [12, 14, 15, 17, 20])
+    require(by_level[17][0][2] == 44 < by_level[8][0][2])
     # Dragons copy the base values of 6 + k, and wear the lists of 11 to 13 from 58 on.
     for k in range(1, 11):
-        assert by_level[50 + k][0] == by_level[6 + k][0], k
-    assert all(by_level[lv][1] == [] for lv in range(51, 58))
-    assert [by_level[lv][1] for lv in (58, 59, 60)] == [by_level[lv][1] for lv in (11, 12, 13)]
+        require(by_level[50 + k][0] == by_level[6 + k][0], k)
+    require(all(by_level[lv][1] == [] for lv in range(51, 58)))
+    require([by_level[lv][1] for lv in (58, 59, 60)] == [by_level[lv][1] for lv in (11, 12, 13)])
     # Nothing up to 7; the quality rises with the level from 8 on.
-    assert all(by_level[lv][1] == [] for lv in range(1, 8))
+    require(all(by_level[lv][1] == [] for lv in range(1, 8)))
     quality = [by_level[lv][1][0] // 10 % 10 for lv in range(8, 21)]
-    assert quality == [1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5]
+    require(quality == [1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5])
     series = [(by_level[lv][1][0] - 100000) // 100 for lv in range(8, 21)]
-    assert series[3:6] == [3, 4, 5] and series[6:9] == [3, 4, 5]
+    require(series[3:6] == [3, 4, 5] and series[6:9] == [3, 4, 5])
     # Levels 14 to 20 wear whole sets.
     groups = {lv: (by_level[lv][1][0] - 100000) // 100 * 10 + by_level[lv][1][0] // 10 % 10 for lv in range(14, 21)}
-    assert groups == {14: 34, 15: 44, 16: 54, 17: 65, 18: 65, 19: 115, 20: 115}
-    assert set(groups.values()) <= set(SET_GROUPS)
-    if sets is not None:
-        assert set(groups.values()) <= sets
-    assert by_level[17][1] == by_level[18][1] and by_level[19][1] == by_level[20][1]
-    assert by_level[58][1] == by_level[11][1] and by_level[58][0] == by_level[14][0]
+    require(groups == {14: 34, 15: 44, 16: 54, 17: 65, 18: 65, 19: 115, 20: 115})
+    require(set(groups.values()) <= set(SET_GROUPS))
+    require(set(groups.values()) <= sets)
+    require(by_level[17][1] == by_level[18][1] and by_level[19][1] == by_level[20][1])
+    require(by_level[58][1] == by_level[11][1] and by_level[58][0] == by_level[14][0])
 
 
 def build(ds: DataSet) -> None:
     monsters = ds.add_table(monster_table())
-    check_monster(monsters)
+    validate("cfg_monster", check_monster, monsters)
     ds.add_texts("cfg_monster_kv", monster_texts())
     attrs = ds.add_table(attr_table())
-    check_attr(ds, attrs, monsters)
+    validate("cfg_monster_attr", check_attr, ds, attrs, monsters)

@@ -10,12 +10,12 @@ The dragons show a dragon skull, map chips, medal chips and gem chips."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 from .monster import MONSTER_LEVELS
 
-OWN_LANGUAGES = ("de", "en", "es", "fr")
 ICON_PREFIX = "MainUI/Bag/goods_ui/goodicon/good_icon_"
 ICON_SUFFIX = ".jpg"
 # Icon numbers that are no goods: the resource and the item icon.
@@ -84,7 +84,7 @@ def worn_by_level(attrs: ConfigTable) -> dict[int, tuple[int, int] | None]:
 
 def drop_table(ds: DataSet) -> ConfigTable:
     levels = [r["level"] for r in ds.table("cfg_monster").rows]
-    assert tuple(levels) == MONSTER_LEVELS
+    require(tuple(levels) == MONSTER_LEVELS)
     worn = worn_by_level(ds.table("cfg_monster_attr"))
     rows = []
     for k, level in enumerate(levels, start=1):
@@ -101,68 +101,68 @@ def drop_table(ds: DataSet) -> ConfigTable:
 
 def check_table(ds: DataSet, table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == ["id", "level", "image", "name"]
-    assert len(rows) == 120
+    require(table.columns == ["id", "level", "image", "name"])
+    require(len(rows) == 120)
     goods = {r["gid"] for r in ds.table("cfg_goods").rows}
     monster_levels = [r["level"] for r in ds.table("cfg_monster").rows]
     for number, r in enumerate(rows, start=1):
-        assert r["id"] == number
-        assert r["level"] == level_of(number) == monster_levels[(number - 1) // 4], number
-        assert r["name"] == f"cfg_monster_battle_drop_show_name_{number}" and isinstance(r["name"], Key)
+        require(r["id"] == number)
+        require(r["level"] == level_of(number) == monster_levels[(number - 1) // 4], number)
+        require(r["name"] == f"cfg_monster_battle_drop_show_name_{number}" and isinstance(r["name"], Key))
         image = r["image"]
-        assert image.startswith(ICON_PREFIX) and image.endswith(ICON_SUFFIX), number
+        require(image.startswith(ICON_PREFIX) and image.endswith(ICON_SUFFIX), number)
         n = image[len(ICON_PREFIX):-len(ICON_SUFFIX)]
-        assert n.isdigit() and not n.startswith("0"), number
-        assert int(n) in (RESOURCE_ICON, ITEM_ICON) or int(n) in goods, f"drop {number}: icon {n} names no goods"
+        require(n.isdigit() and not n.startswith("0"), number)
+        require(int(n) in (RESOURCE_ICON, ITEM_ICON) or int(n) in goods, f"drop {number}: icon {n} names no goods")
     image = {r["id"]: r["image"] for r in rows}
     given = {1: 1, 2: 400701, 3: 2, 4: 400152, 120: 500004}
     for drop_id, n in given.items():
-        assert image[drop_id] == f"{ICON_PREFIX}{n}{ICON_SUFFIX}", drop_id
+        require(image[drop_id] == f"{ICON_PREFIX}{n}{ICON_SUFFIX}", drop_id)
     for drop_id in range(5, 15):
-        assert image[drop_id] == image[slot_of(drop_id)], drop_id
-    assert [r["id"] for r in rows if r["level"] == 60] == [117, 118, 119, 120]
-    assert [r["id"] for r in rows if r["level"] == 51] == [81, 82, 83, 84]
+        require(image[drop_id] == image[slot_of(drop_id)], drop_id)
+    require([r["id"] for r in rows if r["level"] == 60] == [117, 118, 119, 120])
+    require([r["id"] for r in rows if r["level"] == 51] == [81, 82, 83, 84])
     # The set material packs shown are the packs of the series the level wears.
     kv = dict(ds.texts["cfg_goods_kv"]["en"])
     for series, gid in SET_MATERIAL_PACK.items():
-        assert kv[f"cfg_goods_description_{gid}"].endswith(f"set series {series}."), gid
-    assert kv["cfg_goods_name_500004"] == "Gem Chips"
+        require(kv[f"cfg_goods_description_{gid}"].endswith(f"set series {series}."), gid)
+    require(kv["cfg_goods_name_500004"] == "Gem Chips")
 
 
 def drop_texts(table: ConfigTable) -> dict[str, list[tuple[str, str]]]:
     own = {
         lang: [(f"cfg_monster_battle_drop_show_name_{r['id']}", caption(r["level"], slot_of(r["id"]), lang)) for r in table.rows]
-        for lang in OWN_LANGUAGES
+        for lang in TRANSLATED
     }
-    check_texts(own)
-    return {lang: list(own.get(lang, own["en"])) for lang in LANGUAGES}
+    validate("cfg_monster_battle_drop_show_kv", check_texts, own)
+    return every_folder(own)
 
 
 def check_texts(own: dict[str, list[tuple[str, str]]]) -> None:
     en = [t for _, t in own["en"]]
-    assert en[:4] == ["resource", "basic material", "item", "more"]
-    assert en[4:14] == (en[:4] * 3)[:10]
-    assert en[32:36] == ["resource", "basic material", "item", "more"]  # level 9
-    assert en[36:40] == ["resource", "basic material", "suit material", "more"]  # level 10
-    assert en[119] == "Gem Chips"
-    assert all(t == t.lower() for t in en[:80])
+    require(en[:4] == ["resource", "basic material", "item", "more"])
+    require(en[4:14] == (en[:4] * 3)[:10])
+    require(en[32:36] == ["resource", "basic material", "item", "more"])  # level 9
+    require(en[36:40] == ["resource", "basic material", "suit material", "more"])  # level 10
+    require(en[119] == "Gem Chips")
+    require(all(t == t.lower() for t in en[:80]))
     for lang, entries in own.items():
-        assert len(entries) == 120, lang
+        require(len(entries) == 120, lang)
         texts = [t for _, t in entries]
-        assert all(texts[i:i + 4] == list(DRAGON_CAPTIONS) for i in range(80, 120, 4)), lang
+        require(all(texts[i:i + 4] == list(DRAGON_CAPTIONS) for i in range(80, 120, 4)), lang)
         for i, text in enumerate(texts[:80], start=1):
             trailing = len(text) - len(text.rstrip(" "))
             expected = (2 if text.startswith("Matériel d'Ensemble") else 1) if lang == "fr" else 0
-            assert trailing == expected, (lang, i, text)
+            require(trailing == expected, (lang, i, text))
         # The caption depends on the slot and the run of levels only.
         by_run: dict[tuple[int, bool], set[str]] = {}
         for i, text in enumerate(texts[:80], start=1):
             by_run.setdefault((slot_of(i), level_of(i) >= 10), set()).add(text)
-        assert len(by_run) == 8 and all(len(v) == 1 for v in by_run.values()), lang
-    assert dict(own["fr"])["cfg_monster_battle_drop_show_name_39"] == "Matériel d'Ensemble  "
+        require(len(by_run) == 8 and all(len(v) == 1 for v in by_run.values()), lang)
+    require(dict(own["fr"])["cfg_monster_battle_drop_show_name_39"] == "Matériel d'Ensemble  ")
 
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(drop_table(ds))
-    check_table(ds, table)
+    validate("cfg_monster_battle_drop_show", check_table, ds, table)
     ds.add_texts("cfg_monster_battle_drop_show_kv", drop_texts(table))

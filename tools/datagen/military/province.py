@@ -3,6 +3,7 @@ town. The names are plain strings, the same in every language."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable
 
@@ -18,15 +19,15 @@ def province_table() -> ConfigTable:
 
 def check(table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == ["province", "name"]
-    assert len(rows) == 9
-    assert [r["province"] for r in rows] == list(range(1, 10)), "province equals the row number"
+    require(table.columns == ["province", "name"])
+    require(len(rows) == 9)
+    require([r["province"] for r in rows] == list(range(1, 10)), "province equals the row number")
     names = [r["name"] for r in rows]
-    assert len(set(names)) == 9, "two provinces share a name"
+    require(len(set(names)) == 9, "two provinces share a name")
     for name in names:
-        assert 4 <= len(name) <= 11 and name.isascii() and name.isalpha(), name
-        assert name[0].isupper() and name[1:].islower(), name
+        require(4 <= len(name) <= 11 and name.isascii() and name.isalpha(), name)
+        require(name[0].isupper() and name[1:].islower(), name)
 
 
 def build(ds: DataSet) -> None:
-    check(ds.add_table(province_table()))
+    validate("cfg_province", check, ds.add_table(province_table()))

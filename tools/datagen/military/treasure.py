@@ -8,14 +8,14 @@ the notes are the goods' own names."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 # Terrain types that yield jewels, in row order.
 TREASURE_TERRAINS = (3, 5, 6, 7, 8)
 WILDLAND_LEVELS = tuple(range(1, 21))
 
-OWN_LANGUAGES = ("de", "en", "es", "fr")
 
 # The jewel goods by English name.
 JEWEL_GOODS = {
@@ -55,15 +55,15 @@ def jewel_names(ds: DataSet) -> dict[str, dict[str, str]]:
     """English jewel name -> language -> the name as the goods catalogue
     has it (lower-case first letter in the Spanish and French sentences)."""
     goods = {r["gid"] for r in ds.table("cfg_goods").rows}
-    kv = {lang: dict(ds.texts["cfg_goods_kv"][lang]) for lang in OWN_LANGUAGES}
+    kv = {lang: dict(ds.texts["cfg_goods_kv"][lang]) for lang in TRANSLATED}
     names = {}
     for en, gid in JEWEL_GOODS.items():
-        assert gid in goods, gid
-        assert kv["en"][f"cfg_goods_name_{gid}"] == en, (gid, kv["en"][f"cfg_goods_name_{gid}"])
+        require(gid in goods, gid)
+        require(kv["en"][f"cfg_goods_name_{gid}"] == en, (gid, kv["en"][f"cfg_goods_name_{gid}"]))
         per_lang = {}
-        for lang in OWN_LANGUAGES:
+        for lang in TRANSLATED:
             name = kv[lang][f"cfg_goods_name_{gid}"]
-            assert name and name == name.strip(), (gid, lang)
+            require(name and name == name.strip(), (gid, lang))
             per_lang[lang] = name[0].lower() + name[1:] if lang in ("es", "fr") else name
         names[en] = per_lang
     return names
@@ -90,17 +90,17 @@ def treasure_table() -> ConfigTable:
 
 def check_table(table: ConfigTable, terrain_types: tuple[int, ...]) -> None:
     rows = table.rows
-    assert table.columns == ["type", "level", "description"]
-    assert len(rows) == 100
-    assert set(TREASURE_TERRAINS) <= set(terrain_types)
+    require(table.columns == ["type", "level", "description"])
+    require(len(rows) == 100)
+    require(set(TREASURE_TERRAINS) <= set(terrain_types))
     for number, r in enumerate(rows, start=1):
         p = TREASURE_TERRAINS.index(r["type"])
-        assert number == 20 * p + r["level"], number
-        assert 1 <= r["level"] <= 20
+        require(number == 20 * p + r["level"], number)
+        require(1 <= r["level"] <= 20)
         # The key is built from the first column only.
-        assert isinstance(r["description"], Key) and r["description"] == f"cfg_world_treasure_info_description_{r['type']}"
+        require(isinstance(r["description"], Key) and r["description"] == f"cfg_world_treasure_info_description_{r['type']}")
     pairs = [(r["type"], r["level"]) for r in rows]
-    assert len(set(pairs)) == len(pairs)
+    require(len(set(pairs)) == len(pairs))
     given = {
         1: (3, 1, "cfg_world_treasure_info_description_3"),
         20: (3, 20, "cfg_world_treasure_info_description_3"),
@@ -109,47 +109,47 @@ def check_table(table: ConfigTable, terrain_types: tuple[int, ...]) -> None:
     }
     for number, expected in given.items():
         r = rows[number - 1]
-        assert (r["type"], r["level"], r["description"]) == expected, number
-    assert {r["type"] for r in rows}.isdisjoint({1, 2, 4})
+        require((r["type"], r["level"], r["description"]) == expected, number)
+    require({r["type"] for r in rows}.isdisjoint({1, 2, 4}))
 
 
 def treasure_texts(ds: DataSet) -> dict[str, list[tuple[str, str]]]:
     names = jewel_names(ds)
     own = {
         lang: [(f"cfg_world_treasure_info_description_{t}", note(lang, t, names)) for t in TREASURE_TERRAINS]
-        for lang in OWN_LANGUAGES
+        for lang in TRANSLATED
     }
-    check_texts(own, names)
-    return {lang: list(own.get(lang, own["en"])) for lang in LANGUAGES}
+    validate("cfg_world_treasure_info_kv", check_texts, own, names)
+    return every_folder(own)
 
 
 def check_texts(own: dict[str, list[tuple[str, str]]], names: dict[str, dict[str, str]]) -> None:
-    assert len({j for jewels in JEWELS.values() for j in jewels}) == 9, "the notes name nine jewels"
-    assert set(JEWEL_GOODS) == {j for jewels in JEWELS.values() for j in jewels}
+    require(len({j for jewels in JEWELS.values() for j in jewels}) == 9, "the notes name nine jewels")
+    require(set(JEWEL_GOODS) == {j for jewels in JEWELS.values() for j in jewels})
     for lang, entries in own.items():
-        assert len(entries) == 5, lang
+        require(len(entries) == 5, lang)
         for key, text in entries:
             terrain = int(key.rsplit("_", 1)[1])
             stripped = text.rstrip(" ")
-            assert len(text) - len(stripped) == len(_trailing(lang, terrain)), (lang, terrain, text)
+            require(len(text) - len(stripped) == len(_trailing(lang, terrain)), (lang, terrain, text))
             if lang == "en":
                 label, jewels = stripped.split(" ", 1)
-                assert label == EN_LABEL
-                assert tuple(j.strip() for j in jewels.split(">")) == JEWELS[terrain], (terrain, text)
+                require(label == EN_LABEL)
+                require(tuple(j.strip() for j in jewels.split(">")) == JEWELS[terrain], (terrain, text))
                 blanks_after = [part.startswith(" ") for part in jewels.split(">")[1:]]
-                assert blanks_after == ([True, False] if terrain == 5 else [False, False]), (terrain, text)
+                require(blanks_after == ([True, False] if terrain == 5 else [False, False]), (terrain, text))
             else:
-                assert stripped.count(".") == 1 and stripped.endswith("."), (lang, terrain)
+                require(stripped.count(".") == 1 and stripped.endswith("."), (lang, terrain))
                 order = SENTENCE_ORDER.get(terrain, JEWELS[terrain])
                 positions = [stripped.find(names[j][lang]) for j in order]
-                assert all(p > 0 for p in positions) and positions == sorted(positions), (lang, terrain, text)
+                require(all(p > 0 for p in positions) and positions == sorted(positions), (lang, terrain, text))
     # Every German note ends in a blank, the lake's in two; in French only the hill's.
-    assert all(t.endswith(" ") for _, t in own["de"])
-    assert dict(own["de"])["cfg_world_treasure_info_description_6"].endswith("  ")
-    assert [k for k, t in own["fr"] if t.endswith(" ")] == ["cfg_world_treasure_info_description_5"]
+    require(all(t.endswith(" ") for _, t in own["de"]))
+    require(dict(own["de"])["cfg_world_treasure_info_description_6"].endswith("  "))
+    require([k for k, t in own["fr"] if t.endswith(" ")] == ["cfg_world_treasure_info_description_5"])
 
 
 def build(ds: DataSet, terrain_types: tuple[int, ...]) -> None:
     table = ds.add_table(treasure_table())
-    check_table(table, terrain_types)
+    validate("cfg_world_treasure_info", check_table, table, terrain_types)
     ds.add_texts("cfg_world_treasure_info_kv", treasure_texts(ds))

@@ -9,8 +9,6 @@ no-break space before a colon and a percent sign."""
 
 from __future__ import annotations
 
-OWN = ("de", "en", "es", "fr")
-
 NB = "\u00a0"
 
 # id -> language -> (name, paragraphs of the description)

@@ -9,8 +9,9 @@ Motive and Assault)."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 from . import trick_texts as texts
 
@@ -70,26 +71,26 @@ EN_NAMES = {
 
 def _check(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 11
+    require(len(rows) == 11)
     columns = ("id", "cd_time", "use_type", "cost", "buffer_type", "show_in_city", "is_npc_city")
-    assert [tuple(r[c] for c in columns) for r in rows] == list(GIVEN)
+    require([tuple(r[c] for c in columns) for r in rows] == list(GIVEN))
     ids = [r["id"] for r in rows]
-    assert ids == [1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12] and 6 not in ids
-    assert rows[5]["id"] == 7
+    require(ids == [1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12] and 6 not in ids)
+    require(rows[5]["id"] == 7)
     for r in rows:
-        assert r["name"] == f"cfg_trick_name_{r['id']}" and isinstance(r["name"], Key)
-        assert r["description"] == f"cfg_trick_description_{r['id']}" and isinstance(r["description"], Key)
-        assert r["cd_time"] in (0, 28800, 86400)
-        assert r["use_type"] == (1 if r["id"] <= 8 else 0)
-        assert (r["cost"] == 2) if r["use_type"] == 0 else (10 <= r["cost"] <= 50)
-        assert r["buffer_type"] in (0, r["id"])
-    assert [r["id"] for r in rows if r["cd_time"] == 86400] == [1, 2, 3, 4, 7]
-    assert [r["id"] for r in rows if r["cd_time"] == 28800] == [8]
-    assert [r["id"] for r in rows if r["use_type"] == 0] == [9, 10, 11, 12]
-    assert [r["id"] for r in rows if r["buffer_type"] == 0] == [5, 8]
-    assert sum(r["buffer_type"] == r["id"] for r in rows) == 9
-    assert [r["id"] for r in rows if r["show_in_city"] == 0] == [2, 8]
-    assert [r["id"] for r in rows if r["is_npc_city"] == 1] == [1, 2, 7]
+        require(r["name"] == f"cfg_trick_name_{r['id']}" and isinstance(r["name"], Key))
+        require(r["description"] == f"cfg_trick_description_{r['id']}" and isinstance(r["description"], Key))
+        require(r["cd_time"] in (0, 28800, 86400))
+        require(r["use_type"] == (1 if r["id"] <= 8 else 0))
+        require((r["cost"] == 2) if r["use_type"] == 0 else (10 <= r["cost"] <= 50))
+        require(r["buffer_type"] in (0, r["id"]))
+    require([r["id"] for r in rows if r["cd_time"] == 86400] == [1, 2, 3, 4, 7])
+    require([r["id"] for r in rows if r["cd_time"] == 28800] == [8])
+    require([r["id"] for r in rows if r["use_type"] == 0] == [9, 10, 11, 12])
+    require([r["id"] for r in rows if r["buffer_type"] == 0] == [5, 8])
+    require(sum(r["buffer_type"] == r["id"] for r in rows) == 9)
+    require([r["id"] for r in rows if r["show_in_city"] == 0] == [2, 8])
+    require([r["id"] for r in rows if r["is_npc_city"] == 1] == [1, 2, 7])
 
 
 def text_entries(table: ConfigTable) -> dict[str, list[tuple[str, str]]]:
@@ -102,38 +103,36 @@ def text_entries(table: ConfigTable) -> dict[str, list[tuple[str, str]]]:
                 (f"cfg_trick_description_{tid}", texts.description(tid, lang)),
             )
         ]
-        for lang in texts.OWN
+        for lang in TRANSLATED
     }
-    _check_texts(own, table)
-    for lang in set(LANGUAGES) - set(texts.OWN):
-        own[lang] = list(own["en"])
-    return own
+    validate("cfg_trick_kv", _check_texts, own, table)
+    return every_folder(own)
 
 
 def _check_texts(own: dict[str, list[tuple[str, str]]], table: ConfigTable) -> None:
-    assert set(own) == {"de", "en", "es", "fr"}
+    require(set(own) == {"de", "en", "es", "fr"})
     # Names and descriptions of ids 1 to 12: every row's keys and the
     # orphan keys of id 6.
     keys = [k for tid in range(1, 13) for k in (f"cfg_trick_name_{tid}", f"cfg_trick_description_{tid}")]
     row_keys = {str(r[c]) for r in table.rows for c in ("name", "description")}
-    assert set(keys) - row_keys == {"cfg_trick_name_6", "cfg_trick_description_6"}
+    require(set(keys) - row_keys == {"cfg_trick_name_6", "cfg_trick_description_6"})
     for lang, entries in own.items():
-        assert [k for k, _ in entries] == keys and len(entries) == 24, lang
+        require([k for k, _ in entries] == keys and len(entries) == 24, lang)
         by_key = dict(entries)
         for tid in range(1, 13):
             name, description = by_key[f"cfg_trick_name_{tid}"], by_key[f"cfg_trick_description_{tid}"]
-            assert name == name.strip() and "\n" not in name, (lang, tid)
+            require(name == name.strip() and "\n" not in name, (lang, tid))
             # Only Helplessness keeps its lock on a line of its own.
-            assert description.count("\n") == (1 if tid == HELPLESSNESS else 0), (lang, tid)
-            assert "|n" not in description and "  " not in description
+            require(description.count("\n") == (1 if tid == HELPLESSNESS else 0), (lang, tid))
+            require("|n" not in description and "  " not in description)
             if lang == "fr":
-                assert not any(f" {p}" in description for p in ":;!?%"), tid
+                require(not any(f" {p}" in description for p in ":;!?%"), tid)
             else:
-                assert "\u00a0" not in name + description, (lang, tid)
+                require("\u00a0" not in name + description, (lang, tid))
     en = dict(own["en"])
-    assert {tid: en[f"cfg_trick_name_{tid}"] for tid in range(1, 13)} == EN_NAMES
-    assert "\n" in en["cfg_trick_description_3"]
-    assert "morale" in en["cfg_trick_description_6"] and "not below 50" in en["cfg_trick_description_6"]
+    require({tid: en[f"cfg_trick_name_{tid}"] for tid in range(1, 13)} == EN_NAMES)
+    require("\n" in en["cfg_trick_description_3"])
+    require("morale" in en["cfg_trick_description_6"] and "not below 50" in en["cfg_trick_description_6"])
     # A description states the lock that the cooldown holds, and the
     # counter-scouting ones say so and allow repeated use.
     for r in table.rows:
@@ -141,15 +140,15 @@ def _check_texts(own: dict[str, list[tuple[str, str]]], table: ConfigTable) -> N
         lock = {86400: "locked against this stratagem for 24 hours" if r["id"] == 1 else "locked for 24 hours",
                 28800: "locked for 8 hours", 0: None}[r["cd_time"]]
         if lock is None:
-            assert "locked" not in description and ("again" in description), r["id"]
+            require("locked" not in description and ("again" in description), r["id"])
         else:
-            assert lock in description, r["id"]
-        assert description.startswith("Counter-scouting:") == (r["use_type"] == 0), r["id"]
-    assert "hero" in en["cfg_trick_description_2"] and "That hero is then locked" in en["cfg_trick_description_2"]
-    assert "at most 8 hours" in en["cfg_trick_description_8"]
+            require(lock in description, r["id"])
+        require(description.startswith("Counter-scouting:") == (r["use_type"] == 0), r["id"])
+    require("hero" in en["cfg_trick_description_2"] and "That hero is then locked" in en["cfg_trick_description_2"])
+    require("at most 8 hours" in en["cfg_trick_description_8"])
 
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(trick_table())
-    _check(table)
+    validate("cfg_trick", _check, table)
     ds.add_texts("cfg_trick_kv", text_entries(table))

@@ -5,7 +5,6 @@ which the table builder appends."""
 
 from __future__ import annotations
 
-OWN = ("de", "en", "es", "fr")
 NAME_WITH_BLANK = ("de", "fr")
 
 # sid -> language -> (name, description)

@@ -17,9 +17,10 @@ For other modules this module offers:
 
 from __future__ import annotations
 
+from checks import require, validate
 from city.building_kinds import BARRACKS, WATCHTOWER
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 from . import defences, force_warnings, limits, tricks, troop_texts
 from .force_warnings import CITY_TYPE_NAMES, CITY_TYPES  # noqa: F401  (re-exported)
@@ -140,33 +141,33 @@ VALUE_RANGES = {
 
 def _check_soldiers(table: ConfigTable) -> None:
     rows = table.rows
-    assert len(rows) == 9
-    assert [r["sid"] for r in rows] == list(SOLDIER_IDS) == list(range(1, 9)) + [101]
-    assert ALL_SOLDIERS == "1,2,3,4,5,6,7,8,101"
+    require(len(rows) == 9)
+    require([r["sid"] for r in rows] == list(SOLDIER_IDS) == list(range(1, 9)) + [101])
+    require(ALL_SOLDIERS == "1,2,3,4,5,6,7,8,101")
     for r in rows:
         combat, cost = GIVEN_SOLDIERS[r["sid"]]
-        assert tuple(r[c] for c in _COMBAT_COLUMNS) == combat, r["sid"]
-        assert tuple(r[c] for c in _COST_COLUMNS) == cost, r["sid"]
-        assert r["fromcity"] == 1
-        assert r["name"] == f"cfg_soldier_name_{r['sid']}" and isinstance(r["name"], Key)
-        assert r["description"] == f"cfg_soldier_description_{r['sid']}" and isinstance(r["description"], Key)
-        assert r["food_use"] == r["people_need"]
-        assert (r["range"] == 0) == (r["type"] in (INFANTRY, CAVALRY, SCOUTING))
-        assert r["fightback"] == r["be_fightback"]
-        assert (r["fightback"] == 0) == (r["skill"] == 1) == (r["sid"] == RIFLEMAN)
-        assert r["gold_need"] == 0
-        assert (r["rock_need"] > 0) == (r["sid"] == CATAPULT)
-        assert r["rock_need"] in (0, 4000)
-        assert r["range"] == 0 or 450 <= r["range"] <= 720
+        require(tuple(r[c] for c in _COMBAT_COLUMNS) == combat, r["sid"])
+        require(tuple(r[c] for c in _COST_COLUMNS) == cost, r["sid"])
+        require(r["fromcity"] == 1)
+        require(r["name"] == f"cfg_soldier_name_{r['sid']}" and isinstance(r["name"], Key))
+        require(r["description"] == f"cfg_soldier_description_{r['sid']}" and isinstance(r["description"], Key))
+        require(r["food_use"] == r["people_need"])
+        require((r["range"] == 0) == (r["type"] in (INFANTRY, CAVALRY, SCOUTING)))
+        require(r["fightback"] == r["be_fightback"])
+        require((r["fightback"] == 0) == (r["skill"] == 1) == (r["sid"] == RIFLEMAN))
+        require(r["gold_need"] == 0)
+        require((r["rock_need"] > 0) == (r["sid"] == CATAPULT))
+        require(r["rock_need"] in (0, 4000))
+        require(r["range"] == 0 or 450 <= r["range"] <= 720)
         for column, (low, high) in VALUE_RANGES.items():
-            assert low <= r[column] <= high, (r["sid"], column)
+            require(low <= r[column] <= high, (r["sid"], column))
     for column, (low, high) in VALUE_RANGES.items():
         values = [r[column] for r in rows]
-        assert (min(values), max(values)) == (low, high), column
+        require((min(values), max(values)) == (low, high), column)
     scout = rows[8]
-    assert scout["sid"] == SCOUT and scout["people_need"] == scout["food_use"] == 0
+    require(scout["sid"] == SCOUT and scout["people_need"] == scout["food_use"] == 0)
     by_type = {t: [r["sid"] for r in rows if r["type"] == t] for t in SOLDIER_TYPES}
-    assert by_type == {INFANTRY: [1, 2], CAVALRY: [5, 6], RANGED: [3, 4], SIEGE: [7, 8], SCOUTING: [101]}
+    require(by_type == {INFANTRY: [1, 2], CAVALRY: [5, 6], RANGED: [3, 4], SIEGE: [7, 8], SCOUTING: [101]})
 
 
 # --- cfg_soldier_condition ---------------------------------------------------
@@ -192,26 +193,26 @@ GIVEN_CONDITIONS = (
 
 def _check_conditions(table: ConfigTable, ds: DataSet) -> None:
     rows = table.rows
-    assert len(rows) == 15
-    assert [tuple(r[c] for c in CONDITION_HEAD) for r in rows] == list(GIVEN_CONDITIONS)
+    require(len(rows) == 15)
+    require([tuple(r[c] for c in CONDITION_HEAD) for r in rows] == list(GIVEN_CONDITIONS))
     ids = [r["id"] for r in rows]
-    assert ids == sorted(set(ids)) and set(range(1, 19)) - set(ids) == {2, 6, 10}
+    require(ids == sorted(set(ids)) and set(range(1, 19)) - set(ids) == {2, 6, 10})
     # One building row per troop kind, first; the technology row after it.
     per_sid: dict[int, list[dict]] = {}
     for r in rows:
         per_sid.setdefault(r["sid"], []).append(r)
-    assert list(per_sid) == list(SOLDIER_IDS)
+    require(list(per_sid) == list(SOLDIER_IDS))
     for sid, group in per_sid.items():
-        assert group[0]["pre_type"] == BUILDING_LEVEL and all(r["pre_type"] == TECHNOLOGY_LEVEL_KIND for r in group[1:])
-        assert len(group) in (1, 2), sid
-    assert [sid for sid, group in per_sid.items() if len(group) == 1] == [HALBERDIER, ARCHER, CAVALRY_SID]
-    assert {r["pre_type"] for r in rows} == {0, 1}
-    assert {r["pre_id"] for r in rows if r["pre_type"] == 0} == {BARRACKS, WATCHTOWER}
-    assert [r["sid"] for r in rows if r["pre_type"] == 0 and r["pre_id"] == WATCHTOWER] == [SCOUT]
+        require(group[0]["pre_type"] == BUILDING_LEVEL and all(r["pre_type"] == TECHNOLOGY_LEVEL_KIND for r in group[1:]))
+        require(len(group) in (1, 2), sid)
+    require([sid for sid, group in per_sid.items() if len(group) == 1] == [HALBERDIER, ARCHER, CAVALRY_SID])
+    require({r["pre_type"] for r in rows} == {0, 1})
+    require({r["pre_id"] for r in rows if r["pre_type"] == 0} == {BARRACKS, WATCHTOWER})
+    require([r["sid"] for r in rows if r["pre_type"] == 0 and r["pre_id"] == WATCHTOWER] == [SCOUT])
     barracks = sorted((r["pre_level"], r["sid"]) for r in rows if r["pre_id"] == BARRACKS)
-    assert barracks == [(1, 1), (2, 3), (3, 5), (5, 2), (6, 4), (7, 7), (9, 6), (11, 8)]
-    assert FIRST_BARRACKS_LEVEL == {INFANTRY: 1, RANGED: 2, CAVALRY: 3, SIEGE: 7}
-    assert all(r["pre_level"] == 1 for r in rows if r["pre_type"] == 1)
+    require(barracks == [(1, 1), (2, 3), (3, 5), (5, 2), (6, 4), (7, 7), (9, 6), (11, 8)])
+    require(FIRST_BARRACKS_LEVEL == {INFANTRY: 1, RANGED: 2, CAVALRY: 3, SIEGE: 7})
+    require(all(r["pre_level"] == 1 for r in rows if r["pre_type"] == 1))
 
     # Every named building level and technology level exists, and each
     # technology lies in the category of its troop kind's soldier type.
@@ -220,15 +221,14 @@ def _check_conditions(table: ConfigTable, ds: DataSet) -> None:
     category = {r["tid"]: r["type"] for r in ds.table("cfg_technic").rows}
     for r in rows:
         pair = (r["pre_id"], r["pre_level"])
-        assert pair in (building_levels if r["pre_type"] == 0 else tech_levels), r
+        require(pair in (building_levels if r["pre_type"] == 0 else tech_levels), r)
         if r["pre_type"] == 1:
             soldier_type = SOLDIER_TYPE[r["sid"]]
-            assert category[r["pre_id"]] == TECHNOLOGY_CATEGORY.get(soldier_type, 1), r
-    if "cfg_technic_kv" in ds.texts:
-        names = dict(ds.texts["cfg_technic_kv"]["en"])
-        assert {tid: names[f"cfg_technic_name_{tid}"] for _, _, tid in NEEDS.values() if tid} == {
-            2006: "Shield Skill", 2037: "Penetration", 2016: "Armor Skill", 2032: "Catapult Skill",
-            2036: "Destruction", 2046: "Scout Skill"}
+            require(category[r["pre_id"]] == TECHNOLOGY_CATEGORY.get(soldier_type, 1), r)
+    names = dict(ds.texts["cfg_technic_kv"]["en"])
+    require({tid: names[f"cfg_technic_name_{tid}"] for _, _, tid in NEEDS.values() if tid} == {
+        2006: "Shield Skill", 2037: "Penetration", 2016: "Armor Skill", 2032: "Catapult Skill",
+        2036: "Destruction", 2046: "Scout Skill"})
 
 
 # --- texts -------------------------------------------------------------------
@@ -250,45 +250,42 @@ def text_entries(ds: DataSet) -> dict[str, list[tuple[str, str]]]:
                 (f"cfg_soldier_description_{sid}", troop_texts.description(sid, lang)),
             )
         ]
-        for lang in troop_texts.OWN
+        for lang in TRANSLATED
     }
-    _check_texts(own, ds)
-    for lang in set(LANGUAGES) - set(troop_texts.OWN):
-        own[lang] = list(own["en"])
-    return own
+    validate("cfg_soldier_kv", _check_texts, own, ds)
+    return every_folder(own)
 
 
 def _check_texts(own: dict[str, list[tuple[str, str]]], ds: DataSet) -> None:
-    assert set(own) == {"de", "en", "es", "fr"}
+    require(set(own) == {"de", "en", "es", "fr"})
     keys = [k for sid in SOLDIER_IDS for k in (f"cfg_soldier_name_{sid}", f"cfg_soldier_description_{sid}")]
-    ui = ds.texts.get("UILocalizationConfig")
+    ui = ds.texts["UILocalizationConfig"]
     for lang, entries in own.items():
-        assert [k for k, _ in entries] == keys and len(entries) == 18, lang
+        require([k for k, _ in entries] == keys and len(entries) == 18, lang)
         texts = dict(entries)
         for sid in SOLDIER_IDS:
             name = texts[f"cfg_soldier_name_{sid}"]
             if lang in troop_texts.NAME_WITH_BLANK:
-                assert name.endswith(" ") and name[:-1] == name.strip(), (lang, sid)
+                require(name.endswith(" ") and name[:-1] == name.strip(), (lang, sid))
             else:
-                assert name == name.strip(), (lang, sid)
+                require(name == name.strip(), (lang, sid))
             description = texts[f"cfg_soldier_description_{sid}"]
             # One or two sentences, one line.
-            assert 1 <= sum(description.count(c) for c in ".!") <= 2 and description.endswith("."), (lang, sid)
-            assert "\n" not in name + description and "|n" not in description
-            assert "\u00a0" not in description and "  " not in description
-            if ui is not None:
-                # The same names as the UI's troop words.
-                assert dict(ui[lang])[f"soldier_{UI_WORD[sid]}"] == name.strip(), (lang, sid)
+            require(1 <= sum(description.count(c) for c in ".!") <= 2 and description.endswith("."), (lang, sid))
+            require("\n" not in name + description and "|n" not in description)
+            require("\u00a0" not in description and "  " not in description)
+            # The same names as the UI's troop words.
+            require(dict(ui[lang])[f"soldier_{UI_WORD[sid]}"] == name.strip(), (lang, sid))
     en = dict(own["en"])
-    assert [en[f"cfg_soldier_name_{sid}"] for sid in SOLDIER_IDS] == list(EN_NAMES)
-    assert en["cfg_soldier_name_101"] == "Scout"
+    require([en[f"cfg_soldier_name_{sid}"] for sid in SOLDIER_IDS] == list(EN_NAMES))
+    require(en["cfg_soldier_name_101"] == "Scout")
     # The descriptions tell each kind's battle role.
     role = {1: "counters cavalry", 2: "withstands ranged attacks", 3: "defends poorly",
             4: "back row", 5: "impact damage", 6: "impact damage", 7: "cannot pass the front rows",
             8: "cannot pass the front rows", SCOUT: "gather intelligence"}
     for sid, words in role.items():
-        assert words in en[f"cfg_soldier_description_{sid}"], sid
-    assert "neither strikes back nor is struck back" in en["cfg_soldier_description_4"]
+        require(words in en[f"cfg_soldier_description_{sid}"], sid)
+    require("neither strikes back nor is struck back" in en["cfg_soldier_description_4"])
 
 
 # --- build -------------------------------------------------------------------
@@ -296,9 +293,9 @@ def _check_texts(own: dict[str, list[tuple[str, str]]], ds: DataSet) -> None:
 
 def build(ds: DataSet) -> None:
     soldiers = ds.add_table(soldier_table())
-    _check_soldiers(soldiers)
+    validate("cfg_soldier", _check_soldiers, soldiers)
     conditions = ds.add_table(condition_table())
-    _check_conditions(conditions, ds)
+    validate("cfg_soldier_condition", _check_conditions, conditions, ds)
     ds.add_texts("cfg_soldier_kv", text_entries(ds))
 
     limits.build(ds)

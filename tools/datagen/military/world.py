@@ -22,8 +22,9 @@ from __future__ import annotations
 
 import unicodedata
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 from . import monster, monster_drops, province, treasure
 from .monster import MONSTER_LEVELS  # noqa: F401  (re-exported)
@@ -38,7 +39,6 @@ TERRAIN_TILES = tuple(range(1, 8))
 MINE_TILES = tuple(range(8, 14))
 TERRAIN_TYPES = tuple(range(1, 9))
 
-OWN_LANGUAGES = ("de", "en", "es", "fr")
 
 # Tile type -> (resource, rate, label); mines yield no resource of their own
 # here, their cells stay absent.
@@ -111,31 +111,31 @@ def _is_ideograph(ch: str) -> bool:
 
 def check_world(table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == ["type", "resource", "resource_rate", "goods", "goods_rate", "name"]
-    assert len(rows) == 13
-    assert [r["type"] for r in rows] == list(range(1, 14)), "type equals the row number"
+    require(table.columns == ["type", "resource", "resource_rate", "goods", "goods_rate", "name"])
+    require(len(rows) == 13)
+    require([r["type"] for r in rows] == list(range(1, 14)), "type equals the row number")
     given = {1: (0, 0.0), 2: (3, 0.045), 3: (2, 0.09), 4: (1, 0.07), 5: (4, 0.035), 6: (1, 0.09), 7: (1, 0.08)}
     for r in rows:
         tile = r["type"]
-        assert r["goods"] == r["goods_rate"], tile
+        require(r["goods"] == r["goods_rate"], tile)
         label = r["name"]
-        assert label and all(_is_ideograph(ch) for ch in label), (tile, label)
+        require(label and all(_is_ideograph(ch) for ch in label), (tile, label))
         if tile in TERRAIN_TILES:
-            assert (r["resource"], r["resource_rate"]) == given[tile], tile
-            assert isinstance(r["resource"], int) and isinstance(r["resource_rate"], float), tile
-            assert len(label) == 2, (tile, label)
+            require((r["resource"], r["resource_rate"]) == given[tile], tile)
+            require(isinstance(r["resource"], int) and isinstance(r["resource_rate"], float), tile)
+            require(len(label) == 2, (tile, label))
         else:
-            assert "resource" not in r and "resource_rate" not in r, f"mine tile {tile} holds a resource cell"
-            assert r["goods"] == "", tile
-            assert 2 <= len(label) <= 5, (tile, label)
+            require("resource" not in r and "resource_rate" not in r, f"mine tile {tile} holds a resource cell")
+            require(r["goods"] == "", tile)
+            require(2 <= len(label) <= 5, (tile, label))
         if tile == 1:
-            assert r["goods"] == "0"
+            require(r["goods"] == "0")
         elif tile in TERRAIN_TILES:
-            assert r["goods"] == "30,31,32,33,34,35,36,37,38,39"
+            require(r["goods"] == "30,31,32,33,34,35,36,37,38,39")
     rates = [r["resource_rate"] for r in rows if 2 <= r["type"] <= 7]
-    assert (min(rates), max(rates)) == (0.035, 0.09)
+    require((min(rates), max(rates)) == (0.035, 0.09))
     labels = [r["name"] for r in rows]
-    assert len(set(labels)) == len(labels), "two tile types share a label"
+    require(len(set(labels)) == len(labels), "two tile types share a label")
 
 
 # --- cfg_world_resource --------------------------------------------------------
@@ -151,16 +151,16 @@ def resource_table() -> ConfigTable:
 
 def check_resource(table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == ["type", "resource", "resource_rate", "name"]
-    assert len(rows) == 8
-    assert [r["type"] for r in rows] == list(range(1, 9)), "type equals the row number"
+    require(table.columns == ["type", "resource", "resource_rate", "name"])
+    require(len(rows) == 8)
+    require([r["type"] for r in rows] == list(range(1, 9)), "type equals the row number")
     given = [(0, 0.0), (0, 0.0), (2, 1.0), (0, 1.0), (3, 1.0), (1, 1.0), (1, 1.0), (4, 1.0)]
-    assert [(r["resource"], r["resource_rate"]) for r in rows] == given
-    assert all(isinstance(r["resource_rate"], float) for r in rows)
+    require([(r["resource"], r["resource_rate"]) for r in rows] == given)
+    require(all(isinstance(r["resource_rate"], float) for r in rows))
     for r in rows:
-        assert isinstance(r["name"], Key) and r["name"] == f"cfg_world_resource_name_{r['type']}"
+        require(isinstance(r["name"], Key) and r["name"] == f"cfg_world_resource_name_{r['type']}")
     # The terrains with a resource are the ones that yield jewels.
-    assert tuple(r["type"] for r in rows if r["resource"] != NONE) == TREASURE_TERRAINS
+    require(tuple(r["type"] for r in rows if r["resource"] != NONE) == TREASURE_TERRAINS)
 
 
 def check_tables_side_by_side(world: ConfigTable, terrains: ConfigTable) -> None:
@@ -168,47 +168,47 @@ def check_tables_side_by_side(world: ConfigTable, terrains: ConfigTable) -> None
     tile = {r["type"]: r for r in world.rows}
     terrain = {r["type"]: r for r in terrains.rows}
     for n in (1, 3, 6, 7):
-        assert tile[n]["resource"] == terrain[n]["resource"], n
+        require(tile[n]["resource"] == terrain[n]["resource"], n)
     for n in (2, 4, 5):
-        assert tile[n]["resource"] != terrain[n]["resource"], n
-    assert "resource" not in tile[8] and terrain[8]["resource"] == IRON
-    assert tile[11]["name"] == "铁矿"
+        require(tile[n]["resource"] != terrain[n]["resource"], n)
+    require("resource" not in tile[8] and terrain[8]["resource"] == IRON)
+    require(tile[11]["name"] == "铁矿")
 
 
 def resource_texts() -> dict[str, list[tuple[str, str]]]:
     own = {}
-    for lang in OWN_LANGUAGES:
+    for lang in TRANSLATED:
         names = TERRAIN_NAMES[lang]
-        assert len(names) == 8, lang
+        require(len(names) == 8, lang)
         own[lang] = [(f"cfg_world_resource_name_{t}", names[t - 1]) for t in TERRAIN_TYPES]
-    assert [t for _, t in own["en"]] == ["Plain", "Desert", "Forest", "Grassland", "Hill", "Lake", "Swamp", "IronMine"]
+    require([t for _, t in own["en"]] == ["Plain", "Desert", "Forest", "Grassland", "Hill", "Lake", "Swamp", "IronMine"])
     for lang, entries in own.items():
         for key, text in entries:
             stripped = text.rstrip(" ")
-            assert stripped and stripped == stripped.strip(), (lang, key)
+            require(stripped and stripped == stripped.strip(), (lang, key))
             trailing = len(text) - len(stripped)
             if lang == "de":
-                assert trailing == (2 if key.endswith("_1") else 1), (lang, key, text)
+                require(trailing == (2 if key.endswith("_1") else 1), (lang, key, text))
             elif lang == "fr":
-                assert trailing == 1, (lang, key, text)
+                require(trailing == 1, (lang, key, text))
             else:
-                assert trailing == 0, (lang, key, text)
-    return {lang: list(own.get(lang, own["en"])) for lang in LANGUAGES}
+                require(trailing == 0, (lang, key, text))
+    return every_folder(own)
 
 
 def build(ds: DataSet) -> None:
     world = ds.add_table(world_table())
     terrains = ds.add_table(resource_table())
-    check_world(world)
-    check_resource(terrains)
-    check_tables_side_by_side(world, terrains)
+    validate("cfg_world", check_world, world)
+    validate("cfg_world_resource", check_resource, terrains)
+    validate("cfg_world", check_tables_side_by_side, world, terrains)
     ds.add_texts("cfg_world_resource_kv", resource_texts())
 
     treasure.build(ds, TERRAIN_TYPES)
     province.build(ds)
     monster.build(ds)
     monster_drops.build(ds)
-    check_plain_strings(ds)
+    validate("cfg_world", check_plain_strings, ds)
 
 
 MY_TABLES = (
@@ -223,4 +223,4 @@ def check_plain_strings(ds: DataSet) -> None:
         for number, row in enumerate(ds.table(name).rows, start=1):
             for column, value in row.items():
                 if isinstance(value, str) and not (name == "cfg_world" and column == "name"):
-                    assert all(" " <= ch <= "~" for ch in value), (name, number, column)
+                    require(all(" " <= ch <= "~" for ch in value), (name, number, column))

@@ -1,4 +1,4 @@
-"""Subsystem 5: rewards, quests, daily tasks, targets, wishes, ranks,
+"""Rewards, quests, daily tasks, targets, wishes, ranks,
 sign-in, online and share rewards, the alliance, the guide, help pages,
 advisor tips and faces."""
 

@@ -9,9 +9,10 @@ from __future__ import annotations
 
 import re
 
+from checks import require, validate
 from city.building_kinds import BARRACKS, HEADQUARTER, STABLE
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import LANGUAGES, ConfigTable, Key, every_folder
 
 from .rewards import (
     CITY_MANAGER, NOBILITY_LAYER, UNION_DIALOG, check_entries, check_jump, goods, parse_reward_list, reward_list,
@@ -143,7 +144,7 @@ def summary(tid: int, kind: int, type_id: int, per: int, times: int, score: int)
         return f"Collect {_n(goal)} {res} in the wildland today; every {_n(per)} earn {points}."
     if kind == 12:
         return f"Build {_n(goal)} defenses at the Wall today; every {_n(per)} defenses earn {points}."
-    assert times == 1, tid
+    require(times == 1, tid)
     if kind == 20:
         return f"Plunder {_n(goal)} resources today to earn {points}."
     if kind == 22:
@@ -201,7 +202,7 @@ def texts() -> dict[str, list[tuple[str, str]]]:
     entries = [(f"cfg_daily_name_{tid}", by_tid[tid][1]) for tid in sorted(by_tid)]
     entries += [(f"cfg_daily_summary_{tid}", summary(tid, *by_tid[tid][2:7])) for tid in sorted(by_tid)]
     entries += [(f"cfg_daily_todo_{tid}", TODO[tid]) for tid in sorted(by_tid)]
-    return {lang: list(entries) for lang in LANGUAGES}
+    return every_folder({"en": entries})
 
 
 def _numbers(text: str) -> list[int]:
@@ -210,45 +211,45 @@ def _numbers(text: str) -> list[int]:
 
 def check(ds: DataSet, table: ConfigTable, chests: ConfigTable, kv: dict) -> None:
     rows = table.rows
-    assert len(rows) == 28 and sorted(r["tid"] for r in rows) == list(range(1, 29))
-    assert [r["seq"] for r in rows] == list(range(1, 29))
-    assert [n for n, r in enumerate(rows, 1) if r["tid"] != r["seq"]] == list(range(1, 14))
-    assert rows[0]["tid"] == 7 and rows[1]["tid"] == 1
+    require(len(rows) == 28 and sorted(r["tid"] for r in rows) == list(range(1, 29)))
+    require([r["seq"] for r in rows] == list(range(1, 29)))
+    require([n for n, r in enumerate(rows, 1) if r["tid"] != r["seq"]] == list(range(1, 14)))
+    require(rows[0]["tid"] == 7 and rows[1]["tid"] == 1)
     for r in rows:
         for column in TEXT_COLUMNS:
-            assert isinstance(r[column], Key) and r[column] == f"cfg_daily_{column}_{r['tid']}"
+            require(isinstance(r[column], Key) and r[column] == f"cfg_daily_{column}_{r['tid']}")
         check_jump(r["jump_type"], (1, 2, 3), f"cfg_daily {r['tid']}")
     kinds = {}
     for r in rows:
         kinds.setdefault(r["type"], []).append(r["tid"])
-    assert {k: tuple(sorted(v)) for k, v in kinds.items()} == KINDS and 15 not in kinds
-    assert set(kinds) == set(range(1, 24)) - {15}
+    require({k: tuple(sorted(v)) for k, v in kinds.items()} == KINDS and 15 not in kinds)
+    require(set(kinds) == set(range(1, 24)) - {15})
 
-    assert {r["type_value"] for r in rows} == {1, 50, 2000, 3000, 5000, 10000, 50000}
-    assert {r["total_finish_times"] for r in rows} == {1, 2, 4, 5, 20}
-    assert {r["score"] for r in rows} == {5, 10, 20, 30, 50, 100}
-    assert sum(r["score"] * r["total_finish_times"] for r in rows) == DAILY_POINTS
-    assert max(r["score"] * r["total_finish_times"] for r in rows) == 200
+    require({r["type_value"] for r in rows} == {1, 50, 2000, 3000, 5000, 10000, 50000})
+    require({r["total_finish_times"] for r in rows} == {1, 2, 4, 5, 20})
+    require({r["score"] for r in rows} == {5, 10, 20, 30, 50, 100})
+    require(sum(r["score"] * r["total_finish_times"] for r in rows) == DAILY_POINTS)
+    require(max(r["score"] * r["total_finish_times"] for r in rows) == 200)
     for r in rows:
         if r["type"] in (3, 10):
-            assert 1 <= r["type_id"] <= 4, r
+            require(1 <= r["type_id"] <= 4, r)
         else:
-            assert r["type_id"] == 0, r
+            require(r["type_id"] == 0, r)
         if r["type_value"] > 1:
-            assert r["type"] in (3, 10, 12, 20, 22), r
+            require(r["type"] in (3, 10, 12, 20, 22), r)
 
     # Prerequisites: none, a building level, or the alliance tasks' kind 1 with id 0.
     levels = {(b["bid"], b["level"]) for b in ds.table("cfg_building_level").rows}
     for r in rows:
         pre = (r["pre_type"], r["pre_id"], r["pre_value"])
         if r["tid"] in (12, 13):
-            assert pre == (1, 0, 0), r
+            require(pre == (1, 0, 0), r)
         elif r["pre_type"] == -1:
-            assert pre == (-1, 0, 0), r
+            require(pre == (-1, 0, 0), r)
         else:
-            assert r["pre_type"] == 0 and (r["pre_id"], r["pre_value"]) in levels, r
-    assert sum(r["pre_type"] == -1 for r in rows) == 17
-    assert {r["pre_id"] for r in rows} == {0, 6, 9, 16} and max(r["pre_value"] for r in rows) == 7
+            require(r["pre_type"] == 0 and (r["pre_id"], r["pre_value"]) in levels, r)
+    require(sum(r["pre_type"] == -1 for r in rows) == 17)
+    require({r["pre_id"] for r in rows} == {0, 6, 9, 16} and max(r["pre_value"] for r in rows) == 7)
     # A recruit task asks for the Barracks level that unlocks the first troop
     # kind of its soldier type.
     soldier_type = {s["sid"]: s["type"] for s in ds.table("cfg_soldier").rows}
@@ -259,45 +260,45 @@ def check(ds: DataSet, table: ConfigTable, chests: ConfigTable, kv: dict) -> Non
             unlock[t] = min(unlock.get(t, 99), c["pre_level"])
     for r in rows:
         if r["type"] == 3:
-            assert (r["pre_type"], r["pre_id"], r["pre_value"]) == (0, BARRACKS, unlock[r["type_id"]]), r
+            require((r["pre_type"], r["pre_id"], r["pre_value"]) == (0, BARRACKS, unlock[r["type_id"]]), r)
 
     # Chests.
     c = chests.rows
-    assert [r["step"] for r in c] == list(range(1, 9))
-    assert all(a["score"] < b["score"] for a, b in zip(c, c[1:])) and c[-1]["score"] == 1500 <= DAILY_POINTS
+    require([r["step"] for r in c] == list(range(1, 9)))
+    require(all(a["score"] < b["score"] for a, b in zip(c, c[1:])) and c[-1]["score"] == 1500 <= DAILY_POINTS)
     for r in c:
-        assert r["reward"] == GIVEN_CHEST_REWARDS[r["step"]], r
+        require(r["reward"] == GIVEN_CHEST_REWARDS[r["step"]], r)
         entries = parse_reward_list(r["reward"])
-        assert 2 <= len(entries) <= 6
+        require(2 <= len(entries) <= 6)
         check_entries(ds, entries, (0,), f"cfg_daily_reward {r['step']}")
-    assert len(parse_reward_list(c[-1]["reward"])) == 6
+    require(len(parse_reward_list(c[-1]["reward"])) == 6)
 
     # Texts: the same English in every folder, in the given order, and every
     # number of a summary agrees with its row.
     en = kv["en"]
-    assert len(en) == 84 and all(kv[lang] == en for lang in LANGUAGES)
-    assert [k for k, _ in en] == [f"cfg_daily_{col}_{t}" for col in TEXT_COLUMNS for t in range(1, 29)]
+    require(len(en) == 84 and all(kv[lang] == en for lang in LANGUAGES))
+    require([k for k, _ in en] == [f"cfg_daily_{col}_{t}" for col in TEXT_COLUMNS for t in range(1, 29)])
     text = dict(en)
     for tid, name, *_ in TASKS:
-        assert text[f"cfg_daily_name_{tid}"] == name
+        require(text[f"cfg_daily_name_{tid}"] == name)
     for r in rows:
         s = text[f"cfg_daily_summary_{r['tid']}"]
         per, times, score = r["type_value"], r["total_finish_times"], r["score"]
         allowed = {per, times, per * times, score}
         found = _numbers(s)
-        assert set(found) <= allowed and score in found, (r["tid"], s)
+        require(set(found) <= allowed and score in found, (r["tid"], s))
         if per > 1:
-            assert per * times in found, (r["tid"], s)
+            require(per * times in found, (r["tid"], s))
         elif times > 1:
-            assert times in found, (r["tid"], s)
-        assert s.count(".") >= 1 and s.endswith("."), s
-    assert "200 Infantries" in text["cfg_daily_summary_15"] and "every 50 troops earn 10" in text["cfg_daily_summary_15"]
-    assert "25,000 food" in text["cfg_daily_summary_19"] and "every 5,000 earn 10" in text["cfg_daily_summary_19"]
+            require(times in found, (r["tid"], s))
+        require(s.count(".") >= 1 and s.endswith("."), s)
+    require("200 Infantries" in text["cfg_daily_summary_15"] and "every 50 troops earn 10" in text["cfg_daily_summary_15"])
+    require("25,000 food" in text["cfg_daily_summary_19"] and "every 5,000 earn 10" in text["cfg_daily_summary_19"])
 
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(daily_table())
     chests = ds.add_table(chest_table())
     kv = texts()
-    check(ds, table, chests, kv)
+    validate("cfg_daily", check, ds, table, chests, kv)
     ds.add_texts("cfg_daily_kv", kv)

@@ -3,6 +3,7 @@ condition of its own kind. Row id 0 is an ordinary id."""
 
 from __future__ import annotations
 
+from checks import require
 from dataset import DataSet
 from formats import ConfigTable
 
@@ -22,13 +23,12 @@ def face_table() -> ConfigTable:
 
 def check(ds: DataSet, table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == HEAD
-    assert [tuple(r[c] for c in HEAD) for r in rows] == [(0, 100, 1, 2000), (1, 101, 2, 4), (2, 102, 3, 10)]
+    require(table.columns == HEAD)
+    require([tuple(r[c] for c in HEAD) for r in rows] == [(0, 100, 1, 2000), (1, 101, 2, 4), (2, 102, 3, 10)])
     for r in rows:
-        assert r["face"] == 100 + r["id"] and r["unlock_type"] == r["id"] + 1
+        require(r["face"] == 100 + r["id"] and r["unlock_type"] == r["id"] + 1)
     faces = [r["face"] for r in rows]
-    assert len(set(faces)) == len(faces), "a face id stands once"
+    require(len(set(faces)) == len(faces), "a face id stands once")
     # 101 and 102 are monster faces as well; 100 is not.
-    if "cfg_monster" in ds.tables:
-        monster_faces = {r["face"] for r in ds.table("cfg_monster").rows}
-        assert {101, 102} <= monster_faces and 100 not in monster_faces
+    monster_faces = {r["face"] for r in ds.table("cfg_monster").rows}
+    require({101, 102} <= monster_faces and 100 not in monster_faces)

@@ -16,6 +16,7 @@ be finished carry `check_finish` 1,<bid>,0."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable, Key
 
@@ -151,56 +152,56 @@ def _numbers(text: str) -> list[int]:
 
 def check(ds: DataSet, table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == HEAD
-    assert len(rows) == 90
+    require(table.columns == HEAD)
+    require(len(rows) == 90)
     for number, (sid, nxt, record, kind, jump, rect, direction, offset, finish) in GIVEN_ROWS.items():
         r = rows[number - 1]
         got = (r["id"], r["next_id"], r.get("record"), T if isinstance(r["talk"], Key) else "click",
                r["jump_type"], r["click_rect"], r["arrow_dir"], r["arrow_pos_offset"], r["check_finish"])
-        assert got == (sid, nxt, record, kind, jump, rect, direction, offset, finish), f"cfg_guide[{number}]: {got}"
+        require(got == (sid, nxt, record, kind, jump, rect, direction, offset, finish), f"cfg_guide[{number}]: {got}")
     ids = [r["id"] for r in rows]
-    assert len(set(ids)) == 90 and ids == sorted(ids), "ids rise along the chain"
-    assert ids[0] == 100 and ids[-1] == 10004 and 101 not in ids
-    assert all(100 <= i <= 10004 for i in ids)
+    require(len(set(ids)) == 90 and ids == sorted(ids), "ids rise along the chain")
+    require(ids[0] == 100 and ids[-1] == 10004 and 101 not in ids)
+    require(all(100 <= i <= 10004 for i in ids))
     by_id = {r["id"]: r for r in rows}
     # One chain in row order, ended by 20000.
     for r, after in zip(rows, rows[1:]):
-        assert r["next_id"] == after["id"], r["id"]
-    assert rows[-1]["next_id"] == END and END not in by_id
+        require(r["next_id"] == after["id"], r["id"])
+    require(rows[-1]["next_id"] == END and END not in by_id)
 
     talk = [r for r in rows if isinstance(r["talk"], Key)]
-    assert [r["id"] for r in talk] == list(guide_texts.TALK_IDS), "a line for every talk step"
-    assert len(talk) == 29 and len([r for r in talk if 10 <= rows.index(r) + 1 <= 89]) == 22
+    require([r["id"] for r in talk] == list(guide_texts.TALK_IDS), "a line for every talk step")
+    require(len(talk) == 29 and len([r for r in talk if 10 <= rows.index(r) + 1 <= 89]) == 22)
     for r in rows:
         if isinstance(r["talk"], Key):
-            assert r["talk"] == f"cfg_guide_talk_{r['id']}"
-            assert (r["talk_next_action"], r["talk_pos_offset"], r["alpha"]) == (1, TALK_OFFSET, TALK_ALPHA)
-            assert r["click_rect"] == r["arrow_dir"] == r["arrow_pos_offset"] == ""
+            require(r["talk"] == f"cfg_guide_talk_{r['id']}")
+            require((r["talk_next_action"], r["talk_pos_offset"], r["alpha"]) == (1, TALK_OFFSET, TALK_ALPHA))
+            require(r["click_rect"] == r["arrow_dir"] == r["arrow_pos_offset"] == "")
         else:
-            assert r["talk"] == "" and type(r["talk"]) is str
-            assert "talk_next_action" not in r, "click steps leave talk_next_action absent"
-            assert (r["talk_pos_offset"], r["alpha"]) == (CLICK_OFFSET, CLICK_ALPHA)
+            require(r["talk"] == "" and type(r["talk"]) is str)
+            require("talk_next_action" not in r, "click steps leave talk_next_action absent")
+            require((r["talk_pos_offset"], r["alpha"]) == (CLICK_OFFSET, CLICK_ALPHA))
             rect, offset = _numbers(r["click_rect"]), _numbers(r["arrow_pos_offset"])
-            assert len(rect) == 4 and len(offset) == 2, r["id"]
+            require(len(rect) == 4 and len(offset) == 2, r["id"])
             x, y = offset
-            assert r["arrow_dir"] in ("left", "up", "down")
+            require(r["arrow_dir"] in ("left", "up", "down"))
             # The arrow stands opposite to the way it points.
-            assert {"left": x > 0 and y == 0, "up": x == 0 and y < 0, "down": x == 0 and y > 0}[r["arrow_dir"]], r["id"]
-        assert len(_numbers(r["talk_pos_offset"])) == 2
-        assert r["click_image"] == "" and r["click_image_offset"] == "" and r["just_tip"] == 0
-        assert all(-52 <= v for col in ("click_rect", "arrow_pos_offset") for v in _numbers(r[col]))
+            require({"left": x > 0 and y == 0, "up": x == 0 and y < 0, "down": x == 0 and y > 0}[r["arrow_dir"]], r["id"])
+        require(len(_numbers(r["talk_pos_offset"])) == 2)
+        require(r["click_image"] == "" and r["click_image_offset"] == "" and r["just_tip"] == 0)
+        require(all(-52 <= v for col in ("click_rect", "arrow_pos_offset") for v in _numbers(r[col])))
         rewards.check_jump(r["jump_type"], (5,), f"cfg_guide {r['id']}", empty=True)
-        assert len(_numbers(r["check_finish"])) in (0, 3)
-    assert [r["id"] for r in rows if r["jump_type"]] == [200]
-    assert len([r for r in rows if not r["jump_type"]]) == 89
-    assert any(v < 0 for r in rows for v in _numbers(r["click_rect"]))
-    assert any(v < 0 for r in rows for v in _numbers(r["arrow_pos_offset"]))
+        require(len(_numbers(r["check_finish"])) in (0, 3))
+    require([r["id"] for r in rows if r["jump_type"]] == [200])
+    require(len([r for r in rows if not r["jump_type"]]) == 89)
+    require(any(v < 0 for r in rows for v in _numbers(r["click_rect"])))
+    require(any(v < 0 for r in rows for v in _numbers(r["arrow_pos_offset"])))
     # Goals of the finish checks are buildings that exist.
-    bids = {r["bid"] for r in ds.table("cfg_building").rows} if "cfg_building" in ds.tables else set(range(1, 21))
+    bids = {r["bid"] for r in ds.table("cfg_building").rows}
     for r in rows:
         if r["check_finish"]:
             kind, bid, zero = _numbers(r["check_finish"])
-            assert kind == 1 and bid in bids and zero == 0, r["id"]
+            require(kind == 1 and bid in bids and zero == 0, r["id"])
 
     # Checkpoints: each names the first step of the next block and stands on
     # the block's last step or before its skippable talk steps only.
@@ -210,14 +211,14 @@ def check(ds: DataSet, table: ConfigTable) -> None:
     firsts = [b[0]["id"] for b in blocks.values()] + [END]
     for n, block in enumerate(blocks.values()):
         marked = [i for i, r in enumerate(block) if "record" in r]
-        assert len(marked) == 1, block[0]["id"]
-        assert block[marked[0]]["record"] == firsts[n + 1], block[0]["id"]
-        assert all(isinstance(r["talk"], Key) for r in block[marked[0] + 1:]), block[0]["id"]
-    assert {r["record"] for r in rows[:9] if "record" in r} == {200, 300, 400}
+        require(len(marked) == 1, block[0]["id"])
+        require(block[marked[0]]["record"] == firsts[n + 1], block[0]["id"])
+        require(all(isinstance(r["talk"], Key) for r in block[marked[0] + 1:]), block[0]["id"])
+    require({r["record"] for r in rows[:9] if "record" in r} == {200, 300, 400})
     # A restart repeats the steps since the last checkpoint.
-    assert _resume_after(rows, 201) == 200 and _resume_after(rows, 202) == 300
-    assert _resume_after(rows, 100) == 100
-    assert "record" not in rows[0] and "talk_next_action" not in by_id[201]
+    require(_resume_after(rows, 201) == 200 and _resume_after(rows, 202) == 300)
+    require(_resume_after(rows, 100) == 100)
+    require("record" not in rows[0] and "talk_next_action" not in by_id[201])
 
 
 def _resume_after(rows: list[dict], done: int) -> int:
@@ -232,5 +233,5 @@ def _resume_after(rows: list[dict], done: int) -> int:
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(guide_table())
-    check(ds, table)
+    validate("cfg_guide", check, ds, table)
     ds.add_texts("cfg_guide_kv", guide_texts.entries())

@@ -9,9 +9,9 @@ end in a blank."""
 
 from __future__ import annotations
 
-from formats import LANGUAGES
+from checks import require, validate
+from formats import TRANSLATED, every_folder
 
-OWN_LANGUAGES = ("de", "en", "es", "fr")
 
 # step id -> language -> line
 LINES: dict[int, dict[str, str]] = {
@@ -204,34 +204,34 @@ def sentences(text: str) -> int:
 
 
 def entries() -> dict[str, list[tuple[str, str]]]:
-    own = {lang: [(f"cfg_guide_talk_{sid}", LINES[sid][lang]) for sid in TALK_IDS] for lang in OWN_LANGUAGES}
-    per_language = {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
-    _check(per_language)
+    own = {lang: [(f"cfg_guide_talk_{sid}", LINES[sid][lang]) for sid in TALK_IDS] for lang in TRANSLATED}
+    per_language = every_folder(own)
+    validate("cfg_guide_kv", _check, per_language)
     return per_language
 
 
 def _check(per_language: dict[str, list[tuple[str, str]]]) -> None:
     for lang in ("jp", "ko", "tr"):
-        assert per_language[lang] == per_language["en"]
-    for lang in OWN_LANGUAGES:
+        require(per_language[lang] == per_language["en"])
+    for lang in TRANSLATED:
         texts = [t for _, t in per_language[lang]]
-        assert len(texts) == 29
+        require(len(texts) == 29)
         for sid, text in zip(TALK_IDS, texts):
-            assert LORD[lang] in text, (lang, sid)
-            assert 1 <= sentences(text) <= 3, (lang, sid)
-            assert "|n" not in text and "  " not in text, (lang, sid)
+            require(LORD[lang] in text, (lang, sid))
+            require(1 <= sentences(text) <= 3, (lang, sid))
+            require("|n" not in text and "  " not in text, (lang, sid))
         feeds = [t for t in texts if "\n" in t]
         blanks = [t for t in texts if t.endswith(" ")]
         nbsp = [t for t in texts if "\u00a0" in t]
         if lang in ("de", "fr"):
             # Some lines break with a stored line feed; many end in a blank.
-            assert 0 < len(feeds) < len(texts) and all(t.count("\n") == 1 for t in feeds), lang
-            assert len(texts) // 2 < len(blanks) < len(texts), lang
+            require(0 < len(feeds) < len(texts) and all(t.count("\n") == 1 for t in feeds), lang)
+            require(len(texts) // 2 < len(blanks) < len(texts), lang)
         else:
-            assert not feeds and not blanks, lang
-        assert len(nbsp) == (1 if lang == "fr" else 0), lang
+            require(not feeds and not blanks, lang)
+        require(len(nbsp) == (1 if lang == "fr" else 0), lang)
     en = dict(per_language["en"])
     # The first city begins with the War Hall; step 203 tells of the free finish.
-    assert "War Hall" in en["cfg_guide_talk_200"]
-    assert "free" in en["cfg_guide_talk_203"] and "little time" in en["cfg_guide_talk_203"]
-    assert "second city" in en["cfg_guide_talk_10004"]
+    require("War Hall" in en["cfg_guide_talk_200"])
+    require("free" in en["cfg_guide_talk_203"] and "little time" in en["cfg_guide_talk_203"])
+    require("second city" in en["cfg_guide_talk_10004"])

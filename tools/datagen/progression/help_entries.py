@@ -7,8 +7,9 @@ differs in one place, a blank after the line-break mark of entry 2."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import ConfigTable, Key, every_folder
 
 from . import rewards
 
@@ -78,7 +79,7 @@ def text_entries() -> dict[str, list[tuple[str, str]]]:
         (key, text.replace(LINE_BREAK, LINE_BREAK + " ") if key == f"cfg_help_desc_{GERMAN_BLANK_ENTRY}" else text)
         for key, text in english
     ]
-    return {lang: german if lang == "de" else list(english) for lang in LANGUAGES}
+    return every_folder({"de": german, "en": english})
 
 
 GIVEN = {
@@ -100,43 +101,43 @@ GIVEN = {
 
 def check(ds: DataSet, table: ConfigTable, per_language: dict[str, list[tuple[str, str]]]) -> None:
     rows = table.rows
-    assert table.columns == HEAD
-    assert len(rows) == 12 and [r["id"] for r in rows] == list(range(1, 13))
+    require(table.columns == HEAD)
+    require(len(rows) == 12 and [r["id"] for r in rows] == list(range(1, 13)))
     en = dict(per_language["en"])
     for r in rows:
-        assert (r["group"], r["icon"], r["jump"], en[f"cfg_help_title_{r['id']}"]) == GIVEN[r["id"]], r["id"]
-        assert r["title"] == f"cfg_help_title_{r['id']}" and r["desc"] == f"cfg_help_desc_{r['id']}"
-        assert isinstance(r["title"], Key) and isinstance(r["desc"], Key)
+        require((r["group"], r["icon"], r["jump"], en[f"cfg_help_title_{r['id']}"]) == GIVEN[r["id"]], r["id"])
+        require(r["title"] == f"cfg_help_title_{r['id']}" and r["desc"] == f"cfg_help_desc_{r['id']}")
+        require(isinstance(r["title"], Key) and isinstance(r["desc"], Key))
         rewards.check_jump(r["jump"], (1, 3), f"cfg_help {r['id']}", empty=True)
     groups = [r["group"] for r in rows]
     runs = [g for n, g in enumerate(groups) if n == 0 or groups[n - 1] != g]
-    assert len(runs) == len(set(runs)) == 5, "entries stand grouped by topic"
-    assert [r["id"] for r in rows if r["group"] == 1005] == [9, 10, 11, 12]
-    assert 1003 not in groups
-    assert [r["id"] for r in rows if r["jump"] == ""] == [1, 2, 3, 4, 5, 10, 11, 12]
-    assert rows[4]["icon"] == rows[6]["icon"]
+    require(len(runs) == len(set(runs)) == 5, "entries stand grouped by topic")
+    require([r["id"] for r in rows if r["group"] == 1005] == [9, 10, 11, 12])
+    require(1003 not in groups)
+    require([r["id"] for r in rows if r["jump"] == ""] == [1, 2, 3, 4, 5, 10, 11, 12])
+    require(rows[4]["icon"] == rows[6]["icon"])
     # Goods icons name goods of the catalogue.
     goods = {g["gid"] for g in ds.table("cfg_goods").rows}
     for r in rows:
         if "good_icon_" in r["icon"]:
-            assert int(r["icon"].rsplit("_", 1)[1].split(".")[0]) in goods, r["icon"]
+            require(int(r["icon"].rsplit("_", 1)[1].split(".")[0]) in goods, r["icon"])
     # English in every folder; German differs by one blank after |n.
-    assert len(per_language["en"]) == 24
+    require(len(per_language["en"]) == 24)
     for lang, entries in per_language.items():
         if lang != "de":
-            assert entries == per_language["en"], lang
+            require(entries == per_language["en"], lang)
     differing = [(k, t) for (k, t), (_, e) in zip(per_language["de"], per_language["en"]) if t != e]
-    assert len(differing) == 1 and differing[0][0] == "cfg_help_desc_2"
-    assert differing[0][1] == en["cfg_help_desc_2"].replace("|n", "|n ")
+    require(len(differing) == 1 and differing[0][0] == "cfg_help_desc_2")
+    require(differing[0][1] == en["cfg_help_desc_2"].replace("|n", "|n "))
     with_break = [int(k.rsplit("_", 1)[1]) for k, t in per_language["en"] if LINE_BREAK in t]
-    assert with_break == [2, 4, 10, 11, 12] and all(en[f"cfg_help_desc_{i}"].count(LINE_BREAK) == 1 for i in with_break)
+    require(with_break == [2, 4, 10, 11, 12] and all(en[f"cfg_help_desc_{i}"].count(LINE_BREAK) == 1 for i in with_break))
     for _, t in per_language["en"]:
-        assert "\n" not in t and t == t.strip()
-    assert "Tavern" in en["cfg_help_desc_9"]
+        require("\n" not in t and t == t.strip())
+    require("Tavern" in en["cfg_help_desc_9"])
 
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(help_table())
     texts = text_entries()
-    check(ds, table, texts)
+    validate("cfg_help", check, ds, table, texts)
     ds.add_texts("cfg_help_kv", texts)

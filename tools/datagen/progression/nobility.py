@@ -14,8 +14,9 @@ from __future__ import annotations
 from fractions import Fraction
 from math import floor
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 from .rewards import (
     GOODS, amount, check_entries, counted_cost_list, entries_of, goods, parse_counted_cost_list,
@@ -86,30 +87,30 @@ COOLDOWN = (18000, 9000, 6000, 4500, 3600, 3000, 2600, 2300, 2000, 1800, 1600, 1
 
 def check_ranks(ds: DataSet, table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == HEAD and [r["id"] for r in rows] == list(NOBILITY_RANKS)
+    require(table.columns == HEAD and [r["id"] for r in rows] == list(NOBILITY_RANKS))
     counts = []
     for r in rows:
         rank = r["id"]
-        assert r["name"] == f"cfg_nobility_name_{rank}"
-        assert r["city_count"] == rank + 1 and r["total_transport"] == 200_000 * (rank + 1)
-        assert r["reward_count"] == 1 and r["reward_cdtime"] == COOLDOWN[rank]
-        assert r["upgrade_need"] == UPGRADE_NEED[rank], rank
-        assert r["upgrade_need"].endswith(",") == (rank in (1, 2, 3, 7, 10))
+        require(r["name"] == f"cfg_nobility_name_{rank}")
+        require(r["city_count"] == rank + 1 and r["total_transport"] == 200_000 * (rank + 1))
+        require(r["reward_count"] == 1 and r["reward_cdtime"] == COOLDOWN[rank])
+        require(r["upgrade_need"] == UPGRADE_NEED[rank], rank)
+        require(r["upgrade_need"].endswith(",") == (rank in (1, 2, 3, 7, 10)))
         entries = parse_counted_cost_list(r["upgrade_need"])
         counts.append(len(entries))
         check_entries(ds, entries, (GOODS, 5, 8), f"cfg_nobility[{rank}]")
         if rank:
-            assert entries[0][:2] == (8, 0) and entries[1][:2] == (5, 0)
+            require(entries[0][:2] == (8, 0) and entries[1][:2] == (5, 0))
             jewels = entries[2:]
-            assert all(kind == GOODS and gid in JEWELRY for kind, gid, _ in jewels)
-            assert [gid for _, gid, _ in jewels] == sorted({gid for _, gid, _ in jewels})
+            require(all(kind == GOODS and gid in JEWELRY for kind, gid, _ in jewels))
+            require([gid for _, gid, _ in jewels] == sorted({gid for _, gid, _ in jewels}))
             if rank > 2:
-                assert len({n for _, _, n in jewels}) == 1, rank
-    assert counts == [0, 4, 6, 8, 8, 8, 8, 8, 8, 8, 8, 11]
+                require(len({n for _, _, n in jewels}) == 1, rank)
+    require(counts == [0, 4, 6, 8, 8, 8, 8, 8, 8, 8, 8, 11])
     type8 = [parse_counted_cost_list(r["upgrade_need"])[0][2] for r in rows[1:]]
     type5 = [parse_counted_cost_list(r["upgrade_need"])[1][2] for r in rows[1:]]
-    assert type8 == sorted(type8) and type8[0] == 50_000 and type8[-1] == 1_024_000_000
-    assert type5 == sorted(type5) and type5[0] == 20_000 and type5[-1] == 50_000_000
+    require(type8 == sorted(type8) and type8[0] == 50_000 and type8[-1] == 1_024_000_000)
+    require(type5 == sorted(type5) and type5[0] == 20_000 and type5[-1] == 50_000_000)
 
 
 # --- cfg_nobility_reward ---------------------------------------------------
@@ -138,21 +139,21 @@ def peerage_reward_rows() -> list[dict]:
 
 def check_rewards(ds: DataSet, table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == REWARD_HEAD and len(rows) == REWARD_ROWS
-    assert len({(r["nobility"], r["type_id"]) for r in rows}) == len(rows)
-    assert all(r["nobility"] in NOBILITY_RANKS for r in rows)
+    require(table.columns == REWARD_HEAD and len(rows) == REWARD_ROWS)
+    require(len({(r["nobility"], r["type_id"]) for r in rows}) == len(rows))
+    require(all(r["nobility"] in NOBILITY_RANKS for r in rows))
     check_entries(ds, [(r["type"], r["type_id"], r["count"]) for r in rows], (GOODS,), "cfg_nobility_reward")
-    assert [(r["nobility"], r["type_id"]) for r in rows[:11]] == [(k, SUPPLY_CRATE) for k in range(1, 12)]
-    assert [(r["nobility"], r["type_id"]) for r in rows[11:15]] == [(0, g) for g in (FOOD_PACK, *PACKS)]
-    assert [r["nobility"] for r in rows[15:]] == [k for k in range(1, 12) for _ in range(4)]
+    require([(r["nobility"], r["type_id"]) for r in rows[:11]] == [(k, SUPPLY_CRATE) for k in range(1, 12)])
+    require([(r["nobility"], r["type_id"]) for r in rows[11:15]] == [(0, g) for g in (FOOD_PACK, *PACKS)])
+    require([r["nobility"] for r in rows[15:]] == [k for k in range(1, 12) for _ in range(4)])
 
     def entries(rank):
         return [(e.id, e.count) for e in entries_of(rows, "nobility", rank)]
 
-    assert entries(0) == [(200060, 1), (200080, 1), (200100, 1), (200120, 1)]
-    assert entries(1) == [(200162, 1), (200080, 2), (200100, 2), (200120, 2), (200140, 1)]
-    assert entries(11) == [(200162, 10), (200080, 40), (200100, 40), (200120, 40), (200140, 15)]
-    assert all(len(entries(k)) == 5 for k in range(1, 12))
+    require(entries(0) == [(200060, 1), (200080, 1), (200100, 1), (200120, 1)])
+    require(entries(1) == [(200162, 1), (200080, 2), (200100, 2), (200120, 2), (200140, 1)])
+    require(entries(11) == [(200162, 10), (200080, 40), (200100, 40), (200120, 40), (200140, 15)])
+    require(all(len(entries(k)) == 5 for k in range(1, 12)))
 
 
 # --- texts ------------------------------------------------------------------
@@ -167,31 +168,28 @@ NAMES = {
     "fr": ("Roturier", "Chevalier", "Baronet", "Baron", "Vicomte", "Comte", "Marquis", "Duc",
            "Grand-duc", "Prince", "Prince héritier", "Roi"),
 }
-OWN = ("de", "en", "es", "fr")
 
 
 def texts() -> dict[str, list[tuple[str, str]]]:
     # keys in text order: 0, 1, 10, 11, 2, ..., 9
     keys = sorted(f"cfg_nobility_name_{rank}" for rank in NOBILITY_RANKS)
-    out = {lang: [(k, NAMES[lang][int(k.rsplit("_", 1)[1])]) for k in keys] for lang in OWN}
-    for lang in set(LANGUAGES) - set(OWN):
-        out[lang] = list(out["en"])
-    return out
+    out = {lang: [(k, NAMES[lang][int(k.rsplit("_", 1)[1])]) for k in keys] for lang in TRANSLATED}
+    return every_folder(out)
 
 
 def check_texts(entries: dict[str, list[tuple[str, str]]]) -> None:
-    assert [k.rsplit("_", 1)[1] for k, _ in entries["en"]] == "0 1 10 11 2 3 4 5 6 7 8 9".split()
-    for lang in OWN:
-        assert dict(entries[lang])["cfg_nobility_name_2"] == "Baronet"
-        assert len({t for _, t in entries[lang]}) == 12
-    assert dict(entries["en"])["cfg_nobility_name_11"] == "King"
+    require([k.rsplit("_", 1)[1] for k, _ in entries["en"]] == "0 1 10 11 2 3 4 5 6 7 8 9".split())
+    for lang in TRANSLATED:
+        require(dict(entries[lang])["cfg_nobility_name_2"] == "Baronet")
+        require(len({t for _, t in entries[lang]}) == 12)
+    require(dict(entries["en"])["cfg_nobility_name_11"] == "King")
 
 
 def build(ds: DataSet) -> None:
     ranks = ds.add_table(rank_table())
-    check_ranks(ds, ranks)
+    validate("cfg_nobility", check_ranks, ds, ranks)
     rewards = ds.add_table(ConfigTable("cfg_nobility_reward", REWARD_HEAD, peerage_reward_rows()))
-    check_rewards(ds, rewards)
+    validate("cfg_nobility_reward", check_rewards, ds, rewards)
     entries = texts()
-    check_texts(entries)
+    validate("cfg_nobility_kv", check_texts, entries)
     ds.add_texts("cfg_nobility_kv", entries)

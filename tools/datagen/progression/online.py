@@ -6,6 +6,7 @@ the sets can part ways without the client changing how it looks them up."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable
 
@@ -39,26 +40,26 @@ def online_table() -> ConfigTable:
 
 def check(ds: DataSet, table: ConfigTable, ranks: set[int]) -> None:
     rows = table.rows
-    assert table.columns == HEAD and len(rows) == 84
+    require(table.columns == HEAD and len(rows) == 84)
     for number, r in enumerate(rows, start=1):
-        assert number == 7 * r["nobility"] + r["step"] and r["nobility"] in ranks
-        assert 90 <= r["time_cost"] <= 10800
+        require(number == 7 * r["nobility"] + r["step"] and r["nobility"] in ranks)
+        require(90 <= r["time_cost"] <= 10800)
         entries = parse_reward_list(r["rewards"])
-        assert 2 <= len(entries) <= 4
+        require(2 <= len(entries) <= 4)
         check_entries(ds, entries, (GOODS,), f"cfg_online_reward[{number}]")
     for rank in ranks:
         times = [r["time_cost"] for r in rows if r["nobility"] == rank]
-        assert times == sorted(set(times)) and len(times) == 7, rank
+        require(times == sorted(set(times)) and len(times) == 7, rank)
     # ranks 0 to 2 and step 7 of rank 11 hold the steps as they stand
     given = [r for r in rows if r["nobility"] <= 2 or (r["nobility"], r["step"]) == (11, 7)]
     for r in given:
         seconds, items = STEP_REWARDS[r["step"]]
-        assert r["time_cost"] == seconds
-        assert parse_reward_list(r["rewards"]) == [goods(gid, n) for gid, n in items]
-    assert rows[0]["time_cost"] == 90 and rows[83]["time_cost"] == 10800
-    assert rows[5]["rewards"] == "0,200099,1;0,200158,2;0,100013,1;0,100111,1"
+        require(r["time_cost"] == seconds)
+        require(parse_reward_list(r["rewards"]) == [goods(gid, n) for gid, n in items])
+    require(rows[0]["time_cost"] == 90 and rows[83]["time_cost"] == 10800)
+    require(rows[5]["rewards"] == "0,200099,1;0,200158,2;0,100013,1;0,100111,1")
 
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(online_table())
-    check(ds, table, {r["id"] for r in ds.table("cfg_nobility").rows})
+    validate("cfg_online_reward", check, ds, table, {r["id"] for r in ds.table("cfg_nobility").rows})

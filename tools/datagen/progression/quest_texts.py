@@ -9,9 +9,10 @@ what the building brings; the other quests from one template per family."""
 
 from __future__ import annotations
 
+from formats import TRANSLATED
+from checks import require
 from foundation.goods import amount
 
-OWN = ("de", "en", "es", "fr")
 ROMAN = ("", "I", "II", "III", "IV", "V")
 
 # --- quest groups ------------------------------------------------------------
@@ -149,7 +150,7 @@ BENEFIT = {
          "Una Muralla de mayor nivel desbloquea más defensas y refuerza a tus defensores.",
          "Une Muraille plus élevée débloque plus de défenses et renforce vos défenseurs."),
 }
-assert set(BENEFIT) == set(range(1, 21))
+require(set(BENEFIT) == set(range(1, 21)))
 
 _EN_AN = (7, 12)  # "an Academy", "an Embassy"
 
@@ -243,7 +244,7 @@ def _fr(bid: int, level: int, n: int) -> tuple[str, str, str]:
 
 
 def building_quest(bid: int, level: int, n: int) -> dict[str, tuple[str, str, str]]:
-    assert n == 1 or BUILDING_WORDS["en"][bid][1] is not None, (bid, n)
+    require(n == 1 or BUILDING_WORDS["en"][bid][1] is not None, (bid, n))
     return {"en": _en(bid, level, n), "de": _de(bid, level, n), "es": _es(bid, level, n), "fr": _fr(bid, level, n)}
 
 
@@ -593,7 +594,7 @@ def start_wish(alliance: bool):
 
 def population(stage: int, n: int):
     r = ROMAN[stage]
-    a = {lang: amount(lang, n) for lang in OWN}
+    a = {lang: amount(lang, n) for lang in TRANSLATED}
     return _t(
         (f"Increase population {r}", f"Raise the population of your city to {a['en']}.",
          "People pay taxes, work in your buildings and join your troops; Cottages raise the population limit."),
@@ -623,9 +624,9 @@ def own_cities(n: int):
 
 def production(resource: int, stage: int, per_hour: int):
     r = ROMAN[stage]
-    w = {lang: RESOURCE[lang][resource] for lang in OWN}
-    p = {lang: PRODUCERS[lang][resource] for lang in OWN}
-    a = {lang: amount(lang, per_hour) for lang in OWN}
+    w = {lang: RESOURCE[lang][resource] for lang in TRANSLATED}
+    p = {lang: PRODUCERS[lang][resource] for lang in TRANSLATED}
+    a = {lang: amount(lang, per_hour) for lang in TRANSLATED}
     return _t(
         (f"Increase {w['en']} production {r}", f"Raise your {w['en']} production to {a['en']} per hour.",
          f"Higher {p['en']} and occupied wildland raise your {w['en']} production."),
@@ -641,8 +642,8 @@ def production(resource: int, stage: int, per_hour: int):
 
 def storage(resource: int, stage: int, limit: int):
     r = ROMAN[stage]
-    w = {lang: RESOURCE[lang][resource] for lang in OWN}
-    a = {lang: amount(lang, limit) for lang in OWN}
+    w = {lang: RESOURCE[lang][resource] for lang in TRANSLATED}
+    a = {lang: amount(lang, limit) for lang in TRANSLATED}
     return _t(
         (f"Increase {w['en']} storage {r}", f"Raise your {w['en']} storage limit to {a['en']}.",
          "Warehouses raise your storage limit and keep what they store safe from plunder."),

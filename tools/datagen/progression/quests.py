@@ -48,12 +48,13 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
+from checks import require, validate
 from city.building_kinds import (
     ACADEMY, BARRACKS, BLACKSMITH, COTTAGE, EMBASSY, FARM, HEADQUARTER, LEVELS, MARKET, MINE, MULTIPLE,
     POSITION, QUARRY, SAWMILL, STABLE, VILLA, WALL, WAR_HALL, WAREHOUSE, WATCHTOWER, WAY_STATION, WORKSHOP,
 )
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 from . import daily, quest_texts as qt
 from .rewards import (
@@ -120,12 +121,12 @@ EXTRA_AMOUNTS = {1090101: (amount(6, 100), amount(7, 50))}
 
 
 def building_tid(bid: int, level: int, n: int) -> int:
-    assert 1 <= bid <= 20 and 1 <= level <= 99 and 1 <= n <= 99
+    require(1 <= bid <= 20 and 1 <= level <= 99 and 1 <= n <= 99)
     return 1_000_000 + bid * 10_000 + level * 100 + n
 
 
 def split_building_tid(tid: int) -> tuple[int, int, int]:
-    assert 1_000_000 <= tid <= 1_999_999
+    require(1_000_000 <= tid <= 1_999_999)
     return (tid // 10_000) % 100, (tid // 100) % 100, tid % 100
 
 
@@ -307,7 +308,7 @@ def all_quests() -> list[Quest]:
     building quests by id, the feature and forging quests, then the two
     plain-id quests, 2000200 last."""
     quests = goal_code_quests() + building_quests() + feature_quests() + forging_quests() + plain_id_quests()
-    assert quests[-1].tid == 2000200
+    require(quests[-1].tid == 2000200)
     return quests
 
 
@@ -371,16 +372,16 @@ def task_texts(quests: list[Quest]) -> dict[str, list[tuple[str, str]]]:
     """Per language: all names in row order, then all to-do lines, then all
     summaries."""
     own = {}
-    for lang in qt.OWN:
+    for lang in TRANSLATED:
         own[lang] = [(f"cfg_task_{column}_{q.tid}", q.texts[lang][k])
                      for k, column in enumerate(TEXT_COLUMNS) for q in quests]
-    return {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
+    return every_folder(own)
 
 
 def group_texts() -> dict[str, list[tuple[str, str]]]:
     own = {lang: [(f"cfg_task_group_name_{i + 1}", name) for i, name in enumerate(names)]
            for lang, names in qt.GROUP_NAMES.items()}
-    return {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
+    return every_folder(own)
 
 
 # --- rules -------------------------------------------------------------------
@@ -454,13 +455,13 @@ def check(ds: DataSet, quests: list[Quest], task: ConfigTable, goal: ConfigTable
     by_tid = {q.tid: q for q in quests}
     rows = task.rows
     tids = [r["tid"] for r in rows]
-    assert len(rows) == TASK_ROWS and len(set(tids)) == TASK_ROWS
+    require(len(rows) == TASK_ROWS and len(set(tids)) == TASK_ROWS)
 
     # Row by row where the rows are given.
     for number, (tid, grp, typ, pretid, rec, score, jump_type) in GIVEN_TASK_ROWS.items():
         r = rows[number - 1]
-        assert (r["tid"], r["group"], r["type"], r["pretid"], r["recommend_tid"], r["score"], r["jump_type"]) == (
-            tid, grp, typ, pretid, rec, score, jump_type), (number, r)
+        require((r["tid"], r["group"], r["type"], r["pretid"], r["recommend_tid"], r["score"], r["jump_type"]) == (
+            tid, grp, typ, pretid, rec, score, jump_type), (number, r))
 
     # Id forms: every quest is of exactly one form, and the forms hold.
     building = [t for t in tids if 1_000_000 <= t <= 1_999_999]
@@ -468,119 +469,119 @@ def check(ds: DataSet, quests: list[Quest], task: ConfigTable, goal: ConfigTable
     forging = [t for t in tids if 101100 <= t <= 101199]
     goal_code = [t for t in tids if 300000 <= t <= 309999]
     plain = [t for t in tids if t in (2000200, 2010020)]
-    assert len(building) + len(feature) + len(forging) + len(goal_code) + len(plain) == TASK_ROWS
-    assert len(building) == BUILDING_QUEST_COUNT
-    assert sorted(goal_code) == GOAL_CODE_IDS and sorted(feature) == sorted(FEATURE_IDS)
-    assert forging == [101101, 101102, 101103] and sorted(plain) == [2000200, 2010020]
-    assert min(feature) == 10090101 and max(feature) == 10180203
-    assert all(6 <= len(str(t)) <= 8 for t in tids)
+    require(len(building) + len(feature) + len(forging) + len(goal_code) + len(plain) == TASK_ROWS)
+    require(len(building) == BUILDING_QUEST_COUNT)
+    require(sorted(goal_code) == GOAL_CODE_IDS and sorted(feature) == sorted(FEATURE_IDS))
+    require(forging == [101101, 101102, 101103] and sorted(plain) == [2000200, 2010020])
+    require(min(feature) == 10090101 and max(feature) == 10180203)
+    require(all(6 <= len(str(t)) <= 8 for t in tids))
     levels = {(r["bid"], r["level"]) for r in ds.table("cfg_building_level").rows}
     for t in building:
         bid, level, n = split_building_tid(t)
-        assert (bid, level) in levels, f"quest {t}: building {bid} has no level {level}"
-        assert n == 1 or bid in MULTIPLE, f"quest {t}: a one-per-city kind counted {n} times"
-        assert level in LEVELS[bid]
-    assert sorted(t for t in building if split_building_tid(t)[0] == FARM) == list(FARM_QUESTS)
+        require((bid, level) in levels, f"quest {t}: building {bid} has no level {level}")
+        require(n == 1 or bid in MULTIPLE, f"quest {t}: a one-per-city kind counted {n} times")
+        require(level in LEVELS[bid])
+    require(sorted(t for t in building if split_building_tid(t)[0] == FARM) == list(FARM_QUESTS))
     for t in (1050103, 1060201, 1060501, 1080101, 1090101, 1110201):
-        assert t in building, t
-    assert split_building_tid(1010203) == (1, 2, 3) and split_building_tid(1050103) == (5, 1, 3)
-    assert split_building_tid(1110201) == (11, 2, 1) and split_building_tid(1010708) == (1, 7, 8)
+        require(t in building, t)
+    require(split_building_tid(1010203) == (1, 2, 3) and split_building_tid(1050103) == (5, 1, 3))
+    require(split_building_tid(1110201) == (11, 2, 1) and split_building_tid(1010708) == (1, 7, 8))
 
     # Columns.
-    assert {r["group"] for r in rows} == {1, 2, 3, 4}
-    assert all(r["type"] == 0 and r["recommend_tid"] == 0 for r in rows)
+    require({r["group"] for r in rows} == {1, 2, 3, 4})
+    require(all(r["type"] == 0 and r["recommend_tid"] == 0 for r in rows))
     for r in rows:
         for column in TEXT_COLUMNS:
-            assert isinstance(r[column], Key) and r[column] == f"cfg_task_{column}_{r['tid']}"
+            require(isinstance(r[column], Key) and r[column] == f"cfg_task_{column}_{r['tid']}")
         check_jump(r["jump_type"], (1, 2, 3), f"cfg_task {r['tid']}")
-        assert r["pretid"] == 0 or r["pretid"] in by_tid or r["pretid"] in EXTERNAL_PRETIDS, r
+        require(r["pretid"] == 0 or r["pretid"] in by_tid or r["pretid"] in EXTERNAL_PRETIDS, r)
         if r["pretid"] in by_tid:
-            assert by_tid[r["pretid"]].score > r["score"], f"quest {r['tid']} scores above the quest before it"
-        assert 180_000 <= r["score"] <= 199_999 and r["score"] % 20 == 0, r
-    assert {q.pretid for q in quests} >= set(EXTERNAL_PRETIDS)
+            require(by_tid[r["pretid"]].score > r["score"], f"quest {r['tid']} scores above the quest before it")
+        require(180_000 <= r["score"] <= 199_999 and r["score"] % 20 == 0, r)
+    require({q.pretid for q in quests} >= set(EXTERNAL_PRETIDS))
 
     # Goals: one per quest, gid equal to tid; goal-code quests by rule.
     g = goal.rows
-    assert len(g) == TASK_ROWS and sorted(r["gid"] for r in g) == sorted(tids)
-    assert all(r["gid"] == r["tid"] for r in g)
-    assert [r["tid"] for r in g[:26]] == sorted(GOAL_CODE_IDS)[:26] and g[-1]["tid"] == 302700
-    assert [r["tid"] for r in g] != tids
+    require(len(g) == TASK_ROWS and sorted(r["gid"] for r in g) == sorted(tids))
+    require(all(r["gid"] == r["tid"] for r in g))
+    require([r["tid"] for r in g[:26]] == sorted(GOAL_CODE_IDS)[:26] and g[-1]["tid"] == 302700)
+    require([r["tid"] for r in g] != tids)
     goal_of = {r["tid"]: (r["type"], r["target_id"], r["count"], r["level"]) for r in g}
     for tid, expected in GIVEN_GOALS.items():
-        assert goal_of[tid] == expected, (tid, goal_of[tid])
+        require(goal_of[tid] == expected, (tid, goal_of[tid]))
     for tid in goal_code:
         gg = (tid // 100) % 100
-        assert goal_of[tid][0] == GOAL_CODE_EXCEPTIONS.get(gg, 3000 + gg), tid
+        require(goal_of[tid][0] == GOAL_CODE_EXCEPTIONS.get(gg, 3000 + gg), tid)
     for t in building:
         bid, level, n = split_building_tid(t)
-        assert goal_of[t] == (1001, bid, n, level)
+        require(goal_of[t] == (1001, bid, n, level))
     for t in feature:
-        assert goal_of[t][0] == 1000 + (t // 10_000) % 100, t
-    assert all(1000 <= code <= 9999 for code, *_ in goal_of.values())
+        require(goal_of[t][0] == 1000 + (t // 10_000) % 100, t)
+    require(all(1000 <= code <= 9999 for code, *_ in goal_of.values()))
 
     # Rewards.
     rw = reward.rows
-    assert len(rw) == REWARD_ROWS
+    require(len(rw) == REWARD_ROWS)
     for number, expected in GIVEN_REWARD_ROWS.items():
         r = rw[number - 1]
-        assert (r["tid"], r["type"], r["type_id"], r["count"]) == expected, (number, r)
-    assert {r["tid"] for r in rw} == set(tids)
+        require((r["tid"], r["type"], r["type_id"], r["count"]) == expected, (number, r))
+    require({r["tid"] for r in rw} == set(tids))
     # The rows of one quest stand together; amounts first by type, goods last.
     seen, previous = set(), None
     for r in rw:
         if r["tid"] != previous:
-            assert r["tid"] not in seen, f"the rewards of quest {r['tid']} do not stand together"
+            require(r["tid"] not in seen, f"the rewards of quest {r['tid']} do not stand together")
             seen.add(r["tid"])
             previous = r["tid"]
     for tid in tids:
         entries = entries_of(rw, "tid", tid)
         amounts = [e.type for e in entries if e.type != 0]
-        assert amounts == sorted(amounts) and len(set(amounts)) == len(amounts), tid
-        assert [e.type for e in entries] == amounts + [0] * (len(entries) - len(amounts)), tid
-        assert len({(e.type, e.id) for e in entries}) == len(entries), tid
+        require(amounts == sorted(amounts) and len(set(amounts)) == len(amounts), tid)
+        require([e.type for e in entries] == amounts + [0] * (len(entries) - len(amounts)), tid)
+        require(len({(e.type, e.id) for e in entries}) == len(entries), tid)
         check_entries(ds, entries, range(0, 9), f"cfg_task_reward {tid}")
         for e in entries:
-            assert 1 <= e.count <= 10000, (tid, e)
+            require(1 <= e.count <= 10000, (tid, e))
             if 1 <= e.type <= 4:
-                assert 1000 <= e.count <= 10000, (tid, e)
+                require(1000 <= e.count <= 10000, (tid, e))
             if e.type == 8:
-                assert 100 <= e.count <= 500, (tid, e)
-        assert all(e.type != 5 or tid == 302101 for e in entries)
-        assert all(e.type != 6 or tid in (1090101, 302101) for e in entries)
-        assert all(e.type != 7 or tid == 1090101 for e in entries)
+                require(100 <= e.count <= 500, (tid, e))
+        require(all(e.type != 5 or tid == 302101 for e in entries))
+        require(all(e.type != 6 or tid in (1090101, 302101) for e in entries))
+        require(all(e.type != 7 or tid == 1090101 for e in entries))
     for t in building:
-        assert [e.type for e in entries_of(rw, "tid", t)][:4] == [1, 2, 3, 4], t
-    assert entries_of(rw, "tid", 1050103)[4:] == [amount(8, 200), goods(SPEED_UP_1MIN, 5)]
-    assert all(e.type != 0 for e in entries_of(rw, "tid", 2010020))
-    assert rw[-1]["tid"] == 302700
+        require([e.type for e in entries_of(rw, "tid", t)][:4] == [1, 2, 3, 4], t)
+    require(entries_of(rw, "tid", 1050103)[4:] == [amount(8, 200), goods(SPEED_UP_1MIN, 5)])
+    require(all(e.type != 0 for e in entries_of(rw, "tid", 2010020)))
+    require(rw[-1]["tid"] == 302700)
 
     # Groups.
-    assert [(r["id"], r["name"]) for r in group.rows] == [(i, f"cfg_task_group_name_{i}") for i in (1, 2, 3, 4)]
-    assert all(isinstance(r["name"], Key) for r in group.rows)
+    require([(r["id"], r["name"]) for r in group.rows] == [(i, f"cfg_task_group_name_{i}") for i in (1, 2, 3, 4)])
+    require(all(isinstance(r["name"], Key) for r in group.rows))
 
 
 def check_texts(ds: DataSet, task_kv: dict, group_kv: dict) -> None:
     # The building words are the names of the building text table.
-    for lang in qt.OWN:
+    for lang in TRANSLATED:
         names = dict(ds.texts["cfg_building_kv"][lang])
         for bid, words in qt.BUILDING_WORDS[lang].items():
-            assert names[f"cfg_building_name_{bid}"].strip() == words[0], (lang, bid)
+            require(names[f"cfg_building_name_{bid}"].strip() == words[0], (lang, bid))
     en = dict(task_kv["en"])
-    assert len(en) == 3 * TASK_ROWS
+    require(len(en) == 3 * TASK_ROWS)
     for tid, name in GIVEN_NAMES.items():
-        assert en[f"cfg_task_name_{tid}"] == name, (tid, en[f"cfg_task_name_{tid}"])
-    assert en["cfg_task_name_1010506"] == "6 Lv.5 Farms" and en["cfg_task_name_1011001"] == "Lv.10 Farm"
-    for lang in qt.OWN:
-        assert lang == "en" or task_kv[lang] != task_kv["en"], lang
+        require(en[f"cfg_task_name_{tid}"] == name, (tid, en[f"cfg_task_name_{tid}"]))
+    require(en["cfg_task_name_1010506"] == "6 Lv.5 Farms" and en["cfg_task_name_1011001"] == "Lv.10 Farm")
+    for lang in TRANSLATED:
+        require(lang == "en" or task_kv[lang] != task_kv["en"], lang)
         for key, text in task_kv[lang]:
-            assert text and text == text.strip() and "  " not in text, (lang, key, text)
+            require(text and text == text.strip() and "  " not in text, (lang, key, text))
     for lang in ("jp", "ko", "tr"):
-        assert task_kv[lang] == task_kv["en"] and group_kv[lang] == group_kv["en"]
-    assert [t for _, t in group_kv["en"]] == list(GROUP_EN)
+        require(task_kv[lang] == task_kv["en"] and group_kv[lang] == group_kv["en"])
+    require([t for _, t in group_kv["en"]] == list(GROUP_EN))
     for lang in ("de", "fr"):
         names = [t for _, t in group_kv[lang]]
-        assert all(t.endswith(" ") for t in names), lang
-        assert names[1] == "Technologie  ", lang
+        require(all(t.endswith(" ") for t in names), lang)
+        require(names[1] == "Technologie  ", lang)
 
 
 def build(ds: DataSet) -> None:
@@ -589,9 +590,9 @@ def build(ds: DataSet) -> None:
     goal = ds.add_table(goal_table(quests))
     reward = ds.add_table(reward_table(quests))
     group = ds.add_table(group_table())
-    check(ds, quests, task, goal, reward, group)
+    validate("cfg_task", check, ds, quests, task, goal, reward, group)
     task_kv, group_kv = task_texts(quests), group_texts()
-    check_texts(ds, task_kv, group_kv)
+    validate("cfg_task_kv", check_texts, ds, task_kv, group_kv)
     ds.add_texts("cfg_task_kv", task_kv)
     ds.add_texts("cfg_task_group_kv", group_kv)
     daily.build(ds)

@@ -38,6 +38,7 @@ from __future__ import annotations
 import re
 from typing import Iterable, NamedTuple
 
+from checks import require
 from dataset import DataSet
 
 GOODS = 0
@@ -47,10 +48,6 @@ REWARD_TYPES = (GOODS, *AMOUNT_TYPES, ARMOR)
 
 MAX_COUNT = 1_024_000_000
 MAX_LIST_ENTRIES = 10
-
-# Armor ids by the equipment rule, used until cfg_armor is in the data set.
-ARMOR_SERIES = (1, 2, 3, 4, 5, 6, 11)
-
 
 class Entry(NamedTuple):
     type: int
@@ -67,22 +64,22 @@ def armor(aid: int) -> Entry:
 
 
 def amount(reward_type: int, count: int) -> Entry:
-    assert reward_type in AMOUNT_TYPES, reward_type
+    require(reward_type in AMOUNT_TYPES, reward_type)
     return Entry(reward_type, 0, count)
 
 
 def _check_form(entry: Entry) -> None:
     t, i, c = entry
-    assert all(isinstance(v, int) and not isinstance(v, bool) for v in entry), entry
-    assert t in REWARD_TYPES, f"reward type {t} is not in use"
-    assert 1 <= c <= MAX_COUNT, entry
+    require(all(isinstance(v, int) and not isinstance(v, bool) for v in entry), entry)
+    require(t in REWARD_TYPES, f"reward type {t} is not in use")
+    require(1 <= c <= MAX_COUNT, entry)
     if t in AMOUNT_TYPES:
-        assert i == 0, f"an amount entry names no id: {entry}"
+        require(i == 0, f"an amount entry names no id: {entry}")
     elif t == ARMOR:
-        assert c == 1, f"an equipment entry gives one piece: {entry}"
-        assert 100000 <= i <= 999999, entry
+        require(c == 1, f"an equipment entry gives one piece: {entry}")
+        require(100000 <= i <= 999999, entry)
     else:
-        assert 100000 <= i <= 999999, f"goods ids have six digits: {entry}"
+        require(100000 <= i <= 999999, f"goods ids have six digits: {entry}")
 
 
 def _entry_text(entry: Entry) -> str:
@@ -95,9 +92,9 @@ def _entry_text(entry: Entry) -> str:
 
 def reward_list(entries: Iterable[Entry]) -> str:
     entries = [Entry(*e) for e in entries]
-    assert 1 <= len(entries) <= MAX_LIST_ENTRIES, f"a reward list holds 1 to 10 entries, not {len(entries)}"
+    require(1 <= len(entries) <= MAX_LIST_ENTRIES, f"a reward list holds 1 to 10 entries, not {len(entries)}")
     text = ";".join(_entry_text(e) for e in entries)
-    assert parse_reward_list(text) == entries
+    require(parse_reward_list(text) == entries)
     return text
 
 
@@ -105,7 +102,7 @@ _NUMBER = re.compile(r"-?(0|[1-9][0-9]*)")
 
 
 def _number(part: str) -> int:
-    assert _NUMBER.fullmatch(part), f"not a whole number: {part!r}"
+    require(_NUMBER.fullmatch(part), f"not a whole number: {part!r}")
     return int(part)
 
 
@@ -113,7 +110,7 @@ def parse_reward_list(text: str) -> list[Entry]:
     entries = []
     for item in text.split(";"):
         parts = item.split(",")
-        assert len(parts) == 3, f"a reward entry is three numbers: {item!r} in {text!r}"
+        require(len(parts) == 3, f"a reward entry is three numbers: {item!r} in {text!r}")
         entries.append(Entry(*(_number(p) for p in parts)))
     return entries
 
@@ -144,10 +141,10 @@ def entries_of(rows: Iterable[dict], owner: str, key: int) -> list[Entry]:
 def counted_cost_list(entries: Iterable[Entry], trailing: bool = False) -> str:
     entries = [Entry(*e) for e in entries]
     if not entries:
-        assert not trailing, "the empty list is the single number 0"
+        require(not trailing, "the empty list is the single number 0")
         return "0"
     text = ",".join([str(len(entries))] + [_entry_text(e) for e in entries]) + ("," if trailing else "")
-    assert parse_counted_cost_list(text) == entries
+    require(parse_counted_cost_list(text) == entries)
     return text
 
 
@@ -157,24 +154,11 @@ def parse_counted_cost_list(text: str) -> list[Entry]:
         parts.pop()
     n = _number(parts[0])
     rest = [_number(p) for p in parts[1:]]
-    assert len(rest) == 3 * n, f"count {n} does not match {len(rest)} numbers in {text!r}"
+    require(len(rest) == 3 * n, f"count {n} does not match {len(rest)} numbers in {text!r}")
     return [Entry(*rest[k : k + 3]) for k in range(0, len(rest), 3)]
 
 
 # --- references ------------------------------------------------------------
-
-
-def _armor_ids(ds: DataSet) -> set[int] | None:
-    if "cfg_armor" in ds.tables:
-        return {r["id"] for r in ds.table("cfg_armor").rows}
-    return None
-
-
-def is_armor_id(aid: int) -> bool:
-    """The armor id rule: 100000 + series*100 + quality*10 + part."""
-    series, rest = divmod(aid - 100000, 100)
-    quality, part = divmod(rest, 10)
-    return series in ARMOR_SERIES and 1 <= quality <= 5 and 1 <= part <= 6
 
 
 def check_entries(ds: DataSet, entries: Iterable[Entry], types: Iterable[int], where: str = "") -> None:
@@ -182,18 +166,15 @@ def check_entries(ds: DataSet, entries: Iterable[Entry], types: Iterable[int], w
     of cfg_goods or an equipment piece of cfg_armor."""
     allowed = set(types)
     goods_ids = {r["gid"] for r in ds.table("cfg_goods").rows}
-    armor_ids = _armor_ids(ds)
+    armor_ids = {r["id"] for r in ds.table("cfg_armor").rows}
     for e in entries:
         e = Entry(*e)
         _check_form(e)
-        assert e.type in allowed, f"{where}: reward type {e.type} not allowed here ({sorted(allowed)})"
+        require(e.type in allowed, f"{where}: reward type {e.type} not allowed here ({sorted(allowed)})")
         if e.type == GOODS:
-            assert e.id in goods_ids, f"{where}: goods {e.id} is not in cfg_goods"
+            require(e.id in goods_ids, f"{where}: goods {e.id} is not in cfg_goods")
         elif e.type == ARMOR:
-            if armor_ids is None:
-                assert is_armor_id(e.id), f"{where}: {e.id} is no armor id"
-            else:
-                assert e.id in armor_ids, f"{where}: armor {e.id} is not in cfg_armor"
+            require(e.id in armor_ids, f"{where}: armor {e.id} is not in cfg_armor")
 
 
 # --- jump targets ----------------------------------------------------------
@@ -212,7 +193,7 @@ VIEW_PATH = re.compile(r"app\.view\.MainUI\.[A-Za-z][A-Za-z0-9]*\.[A-Za-z][A-Za-
 
 
 def view_jump(path: str) -> str:
-    assert VIEW_PATH.fullmatch(path), f"not a view path: {path!r}"
+    require(VIEW_PATH.fullmatch(path), f"not a view path: {path!r}")
     return f"1,{path}"
 
 
@@ -220,10 +201,10 @@ def jump(kind: int, *numbers: int) -> str:
     if kind == 1:
         (path,) = numbers
         return view_jump(path)
-    assert kind in JUMP_FIELDS and len(numbers) == JUMP_FIELDS[kind], (kind, numbers)
-    assert all(isinstance(n, int) and n >= 0 for n in numbers), numbers
+    require(kind in JUMP_FIELDS and len(numbers) == JUMP_FIELDS[kind], (kind, numbers))
+    require(all(isinstance(n, int) and n >= 0 for n in numbers), numbers)
     text = ",".join(str(n) for n in (kind, *numbers))
-    assert parse_jump(text) == (kind, tuple(numbers))
+    require(parse_jump(text) == (kind, tuple(numbers)))
     return text
 
 
@@ -233,11 +214,11 @@ def parse_jump(text: str):
     head, _, rest = text.partition(",")
     kind = _number(head)
     if kind == 1:
-        assert VIEW_PATH.fullmatch(rest), f"not a view path: {text!r}"
+        require(VIEW_PATH.fullmatch(rest), f"not a view path: {text!r}")
         return (1, rest)
-    assert kind in JUMP_FIELDS, f"jump kind {kind} is not in use: {text!r}"
+    require(kind in JUMP_FIELDS, f"jump kind {kind} is not in use: {text!r}")
     numbers = tuple(_number(p) for p in rest.split(","))
-    assert len(numbers) == JUMP_FIELDS[kind], f"jump kind {kind} takes {JUMP_FIELDS[kind]} numbers: {text!r}"
+    require(len(numbers) == JUMP_FIELDS[kind], f"jump kind {kind} takes {JUMP_FIELDS[kind]} numbers: {text!r}")
     return (kind, numbers)
 
 
@@ -246,6 +227,6 @@ def check_jump(text: str, kinds: Iterable[int], where: str = "", empty: bool = F
     where `empty` allows it."""
     parsed = parse_jump(text)
     if parsed is None:
-        assert empty, f"{where}: no jump target"
+        require(empty, f"{where}: no jump target")
         return
-    assert parsed[0] in set(kinds), f"{where}: jump kind {parsed[0]} not allowed here"
+    require(parsed[0] in set(kinds), f"{where}: jump kind {parsed[0]} not allowed here")

@@ -9,8 +9,9 @@ every message on one line; the French messages end in blanks."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED_AND_JP, ConfigTable, Key, every_folder
 
 from .rewards import GOODS, check_entries, goods, parse_reward_list, reward_list
 
@@ -18,7 +19,6 @@ HEAD = ["type", "value", "rewards", "description"]
 TYPES = (1, 2, 3, 4, 5)
 VALUE = {1: 6, 2: 1, 3: 0, 4: 0, 5: 0}
 REWARD = (goods(200165), goods(400112), goods(200082), goods(200122))
-OWN = ("de", "en", "es", "fr", "jp")
 TWO_LINES = (1, 2)
 
 MESSAGES = {
@@ -68,42 +68,40 @@ def share_table() -> ConfigTable:
 
 def check_table(ds: DataSet, table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == HEAD and [r["type"] for r in rows] == list(TYPES)
-    assert [r["value"] for r in rows] == [6, 1, 0, 0, 0]
+    require(table.columns == HEAD and [r["type"] for r in rows] == list(TYPES))
+    require([r["value"] for r in rows] == [6, 1, 0, 0, 0])
     for r in rows:
-        assert r["rewards"] == "0,200165,1;0,400112,1;0,200082,1;0,200122,1"
-        assert r["description"] == f"cfg_facebook_share_description_{r['type']}"
+        require(r["rewards"] == "0,200165,1;0,400112,1;0,200082,1;0,200122,1")
+        require(r["description"] == f"cfg_facebook_share_description_{r['type']}")
         check_entries(ds, parse_reward_list(r["rewards"]), (GOODS,), f"cfg_facebook_share[{r['type']}]")
 
 
 def texts() -> dict[str, list[tuple[str, str]]]:
-    out = {lang: [(f"cfg_facebook_share_description_{t}", MESSAGES[lang][t]) for t in TYPES] for lang in OWN}
-    for lang in set(LANGUAGES) - set(OWN):
-        out[lang] = list(out["en"])
-    return out
+    out = {lang: [(f"cfg_facebook_share_description_{t}", MESSAGES[lang][t]) for t in TYPES] for lang in TRANSLATED_AND_JP}
+    return every_folder(out)
 
 
 def check_texts(entries: dict[str, list[tuple[str, str]]]) -> None:
-    for lang in OWN:
+    for lang in TRANSLATED_AND_JP:
         for key, text in entries[lang]:
             t = int(key.rsplit("_", 1)[1])
             lines = 2 if lang != "es" and t in TWO_LINES else 1
-            assert text.count("\n") == lines - 1, (lang, t)
-            assert all(line.strip() for line in text.split("\n")), (lang, t)
+            require(text.count("\n") == lines - 1, (lang, t))
+            require(all(line.strip() for line in text.split("\n")), (lang, t))
             if lang == "fr":
-                assert text.endswith(" ") and len(text) - len(text.rstrip(" ")) <= 4, t
+                require(text.endswith(" ") and len(text) - len(text.rstrip(" ")) <= 4, t)
             else:
-                assert text == text.rstrip(), (lang, t)
-    for a in OWN:
-        for b in OWN:
+                require(text == text.rstrip(), (lang, t))
+    for a in TRANSLATED_AND_JP:
+        for b in TRANSLATED_AND_JP:
             if a < b:
-                assert all(x != y for (_, x), (_, y) in zip(entries[a], entries[b])), (a, b)
-    assert entries["ko"] == entries["en"] == entries["tr"]
+                require(all(x != y for (_, x), (_, y) in zip(entries[a], entries[b])), (a, b))
+    require(entries["ko"] == entries["en"] == entries["tr"])
 
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(share_table())
-    check_table(ds, table)
+    validate("cfg_facebook_share", check_table, ds, table)
     entries = texts()
-    check_texts(entries)
+    validate("cfg_facebook_share_kv", check_texts, entries)
     ds.add_texts("cfg_facebook_share_kv", entries)

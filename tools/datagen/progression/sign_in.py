@@ -9,6 +9,7 @@ reward is a piece of equipment."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable
 
@@ -79,32 +80,32 @@ GIVEN = {1: (0, "0"), 2: (1, "0"), 3: (0, "0,1"), 4: (0, "0,1"), 5: (1, "0,1"), 
 
 def check_calendar(ds: DataSet, table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == HEAD and len(rows) == 14
+    require(table.columns == HEAD and len(rows) == 14)
     for number, r in enumerate(rows, start=1):
-        assert number == 7 * r["round"] + r["days"]
-        assert (r["effect"], r["spe_data"]) == GIVEN[number], number
-        assert r["icon"] in ("10", "20")
+        require(number == 7 * r["round"] + r["days"])
+        require((r["effect"], r["spe_data"]) == GIVEN[number], number)
+        require(r["icon"] in ("10", "20"))
         entries = parse_reward_list(r["rewards"])
-        assert len(entries) in (5, 6)
+        require(len(entries) in (5, 6))
         check_entries(ds, entries, (GOODS, ARMOR), f"cfg_sign_count_reward[{number}]")
         k = len(r["spe_data"].split(","))
-        assert r["spe_data"] == ",".join(str(i) for i in range(k))
-        assert all(e[0] == GOODS and e[1] in RESOURCE_PACKS for e in entries[k:])
-        assert not any(e[0] == GOODS and e[1] in RESOURCE_PACKS for e in entries[:k])
-        assert r["effect"] == (1 if entries[0][0] == ARMOR else 0)
+        require(r["spe_data"] == ",".join(str(i) for i in range(k)))
+        require(all(e[0] == GOODS and e[1] in RESOURCE_PACKS for e in entries[k:]))
+        require(not any(e[0] == GOODS and e[1] in RESOURCE_PACKS for e in entries[:k]))
+        require(r["effect"] == (1 if entries[0][0] == ARMOR else 0))
     equipment = [e[1] for r in rows for e in parse_reward_list(r["rewards"]) if e[0] == ARMOR]
-    assert equipment == [100443, 100441, 100452]
+    require(equipment == [100443, 100441, 100452])
     # boots and helm of quality 4 and the cuirass of quality 5, all of series 4
-    assert [((a - 100000) // 100, a // 10 % 10, a % 10) for a in equipment] == [(4, 4, 3), (4, 4, 1), (4, 5, 2)]
-    assert [r["days"] for r in rows if r["effect"]] == [2, 5, 7] and all(r["round"] == 0 for r in rows if r["effect"])
-    assert rows[6]["rewards"] == "11,100452,1;0,400809,10;0,400801,10;0,200099,20;0,200139,20;0,200159,20"
+    require([((a - 100000) // 100, a // 10 % 10, a % 10) for a in equipment] == [(4, 4, 3), (4, 4, 1), (4, 5, 2)])
+    require([r["days"] for r in rows if r["effect"]] == [2, 5, 7] and all(r["round"] == 0 for r in rows if r["effect"]))
+    require(rows[6]["rewards"] == "11,100452,1;0,400809,10;0,400801,10;0,200099,20;0,200139,20;0,200159,20")
 
 
 def build(ds: DataSet) -> None:
     calendar = ds.add_table(calendar_table())
-    check_calendar(ds, calendar)
+    validate("cfg_sign_count_reward", check_calendar, ds, calendar)
     special = ds.add_table(ConfigTable("cfg_sign_special_reward", SPECIAL_HEAD, []))
-    assert special.columns == SPECIAL_HEAD and not special.rows
+    require(special.columns == SPECIAL_HEAD and not special.rows)
     entries = sign_texts.texts()
-    sign_texts.check(entries)
+    validate("cfg_sign_special_reward_kv", sign_texts.check, entries)
     ds.add_texts("cfg_sign_special_reward_kv", entries)

@@ -12,10 +12,10 @@ greeting."""
 
 from __future__ import annotations
 
-from formats import LANGUAGES
+from checks import require
+from formats import TRANSLATED, every_folder
 
 NBSP = "\u00a0"
-OWN = ("de", "en", "es", "fr")
 IDS = tuple(range(1, 32))
 FIRST_LIST, YEAR_LIST = range(1, 9), range(9, 32)
 
@@ -106,39 +106,37 @@ def greeting(hid: int, lang: str) -> str:
 
 def texts() -> dict[str, list[tuple[str, str]]]:
     out = {}
-    for lang in OWN:
+    for lang in TRANSLATED:
         entries = []
         for hid in IDS:
             entries.append((f"cfg_sign_special_reward_title_{hid}", title(hid, lang)))
             entries.append((f"cfg_sign_special_reward_description_{hid}", greeting(hid, lang)))
         out[lang] = entries
-    for lang in set(LANGUAGES) - set(OWN):
-        out[lang] = list(out["en"])
-    return out
+    return every_folder(out)
 
 
 def check(entries: dict[str, list[tuple[str, str]]]) -> None:
     keys = [k for k, _ in entries["en"]]
-    assert len(keys) == 62 and keys != sorted(keys)
-    assert set(keys) == {f"cfg_sign_special_reward_{c}_{i}" for c in ("title", "description") for i in IDS}
+    require(len(keys) == 62 and keys != sorted(keys))
+    require(set(keys) == {f"cfg_sign_special_reward_{c}_{i}" for c in ("title", "description") for i in IDS})
     en = dict(entries["en"])
     for hid in IDS:
-        assert en[f"cfg_sign_special_reward_description_{hid}"] == "Happy " + en[f"cfg_sign_special_reward_title_{hid}"]
+        require(en[f"cfg_sign_special_reward_description_{hid}"] == "Happy " + en[f"cfg_sign_special_reward_title_{hid}"])
     # the one title with a blank followed by a no-break space
-    assert [k for k, t in entries["en"] if NBSP in t] == [
-        "cfg_sign_special_reward_title_21", "cfg_sign_special_reward_description_21"]
-    assert " " + NBSP in en["cfg_sign_special_reward_title_21"]
-    assert all(NBSP not in t for lang in ("de", "es", "fr") for _, t in entries[lang])
+    require([k for k, t in entries["en"] if NBSP in t] == [
+        "cfg_sign_special_reward_title_21", "cfg_sign_special_reward_description_21"])
+    require(" " + NBSP in en["cfg_sign_special_reward_title_21"])
+    require(all(NBSP not in t for lang in ("de", "es", "fr") for _, t in entries[lang]))
     # the year list runs through the calendar and takes up the first list,
     # partly written the same way and partly not
-    assert sorted(MONTH) == list(YEAR_LIST) and [MONTH[i] for i in YEAR_LIST] == sorted(MONTH.values())
-    assert set(TAKEN_UP) == set(FIRST_LIST) and set(TAKEN_UP.values()) <= set(YEAR_LIST)
+    require(sorted(MONTH) == list(YEAR_LIST) and [MONTH[i] for i in YEAR_LIST] == sorted(MONTH.values()))
+    require(set(TAKEN_UP) == set(FIRST_LIST) and set(TAKEN_UP.values()) <= set(YEAR_LIST))
     same = [a for a, b in TAKEN_UP.items() if title(a, "en") == title(b, "en")]
-    assert 0 < len(same) < len(TAKEN_UP)
-    for lang in OWN:
-        assert len(entries[lang]) == 62
+    require(0 < len(same) < len(TAKEN_UP))
+    for lang in TRANSLATED:
+        require(len(entries[lang]) == 62)
         for _, text in entries[lang]:
-            assert text == text.strip() and "\n" not in text
+            require(text == text.strip() and "\n" not in text)
     for a, b in (("de", "en"), ("es", "en"), ("fr", "en"), ("de", "es"), ("de", "fr"), ("es", "fr")):
         differ = sum(x != y for (_, x), (_, y) in zip(entries[a], entries[b]))
-        assert differ > 50, (a, b)
+        require(differ > 50, (a, b))

@@ -13,6 +13,7 @@ holds them."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable
 
@@ -179,85 +180,85 @@ def check_targets(ds: DataSet, table: ConfigTable) -> None:
     building_levels = {(r["bid"], r["level"]) for r in ds.table("cfg_building_level").rows}
     technic_levels = {(r["tid"], r["level"]) for r in ds.table("cfg_technic_level").rows}
     rows = table.rows
-    assert table.columns == HEAD
-    assert len(rows) == 38 and [r["id"] for r in rows] == list(range(1, 39))
+    require(table.columns == HEAD)
+    require(len(rows) == 38 and [r["id"] for r in rows] == list(range(1, 39)))
     groups = [r["group"] for r in rows]
-    assert groups == sorted(groups) and set(groups) == set(range(11))
+    require(groups == sorted(groups) and set(groups) == set(range(11)))
     for g, first in enumerate(GROUP_FIRST_TARGET):
         last = GROUP_FIRST_TARGET[g + 1] - 1 if g < 10 else 38
-        assert [r["id"] for r in rows if r["group"] == g] == list(range(first, last + 1)), g
-    assert [r["id"] for r in rows if r["group"] == 0] == [1, 2, 3, 4]
+        require([r["id"] for r in rows if r["group"] == g] == list(range(first, last + 1)), g)
+    require([r["id"] for r in rows if r["group"] == 0] == [1, 2, 3, 4])
 
     by_kind: dict[int, list[int]] = {}
     for r in rows:
         by_kind.setdefault(r["type"], []).append(r["id"])
-    assert by_kind == {k: list(v) for k, v in KIND_TARGETS.items()}
-    assert sorted(by_kind) == list(KINDS) and 4 not in by_kind
+    require(by_kind == {k: list(v) for k, v in KIND_TARGETS.items()})
+    require(sorted(by_kind) == list(KINDS) and 4 not in by_kind)
 
     for r in rows:
         tid, kind, type_id, level, count = r["id"], r["type"], r["type_id"], r["target_level"], r["target_count"]
-        assert r["name"] == f"cfg_target_name_{tid}" and r["description"] == f"cfg_target_description_{tid}"
-        assert r["detail"] == (f"cfg_target_detail_{tid}" if tid in DETAILED else "")
-        assert 0 <= level <= 10 and 1 <= count <= 50000 and (0 <= type_id <= 7 or type_id in (2006, 2016))
+        require(r["name"] == f"cfg_target_name_{tid}" and r["description"] == f"cfg_target_description_{tid}")
+        require(r["detail"] == (f"cfg_target_detail_{tid}" if tid in DETAILED else ""))
+        require(0 <= level <= 10 and 1 <= count <= 50000 and (0 <= type_id <= 7 or type_id in (2006, 2016)))
         reward = parse_reward_list(r["reward"])
-        assert len(reward) == 1 and reward[0][0] == GOODS, tid
+        require(len(reward) == 1 and reward[0][0] == GOODS, tid)
         check_entries(ds, reward, (GOODS,), f"cfg_target[{tid}]")
         check_jump(r["jump_type"], (1, 2, 3), f"cfg_target[{tid}]")
         if kind == BUILDINGS:
-            assert (type_id, level) in building_levels, (tid, type_id, level)
+            require((type_id, level) in building_levels, (tid, type_id, level))
             if type_id in SEVERAL_PER_CITY:
-                assert 3 <= count <= 8, tid
+                require(3 <= count <= 8, tid)
             else:
-                assert type_id == HEADQUARTER and count == 1, tid
+                require(type_id == HEADQUARTER and count == 1, tid)
         elif kind == TECHNOLOGY:
-            assert type_id in (2006, 2016) and level == 1 and count == 1
-            assert (type_id, level) in technic_levels, tid
+            require(type_id in (2006, 2016) and level == 1 and count == 1)
+            require((type_id, level) in technic_levels, tid)
         elif kind == RESOURCE:
-            assert 1 <= type_id <= 4 and level == 0 and count in (4000, 6000, 20000, 50000), tid
+            require(1 <= type_id <= 4 and level == 0 and count in (4000, 6000, 20000, 50000), tid)
             # a resource target pays the item of its resource, except the 50,000 food
             if tid == 36:
-                assert reward == [goods(100022, 4)]
+                require(reward == [goods(100022, 4)])
             else:
-                assert reward == [goods(200000 + 10 * type_id, 3 if count == 20000 else 1)], tid
+                require(reward == [goods(200000 + 10 * type_id, 3 if count == 20000 else 1)], tid)
         elif kind == 10:
-            assert type_id in (6, 7) and level == 1
+            require(type_id in (6, 7) and level == 1)
         elif kind == 11:
-            assert type_id == 0 and level in (1, 7, 9)
+            require(type_id == 0 and level in (1, 7, 9))
         elif kind == 6:
-            assert type_id == 0 and level == 1
+            require(type_id == 0 and level == 1)
         else:
-            assert type_id == 0 and level == 0, tid
-    assert sum(1 for r in rows if r["detail"]) == 13
+            require(type_id == 0 and level == 0, tid)
+    require(sum(1 for r in rows if r["detail"]) == 13)
 
     # the jump targets: kinds 1, 2 and 3 in every row, as the jump table lists them
     by_jump: dict[str, list[int]] = {}
     for r in rows:
         by_jump.setdefault(r["jump_type"], []).append(r["id"])
-    assert by_jump == {j: list(v) for j, v in JUMP_TARGETS.items()}
-    assert {int(j.split(",")[0]) for j in by_jump} == {1, 2, 3}
+    require(by_jump == {j: list(v) for j, v in JUMP_TARGETS.items()})
+    require({int(j.split(",")[0]) for j in by_jump} == {1, 2, 3})
 
-    # telling rows
+    # rows given exactly
     t = {r["id"]: r for r in rows}
-    assert (t[11]["type"], t[11]["type_id"], t[11]["target_level"], t[11]["target_count"]) == (1, 6, 5, 1)
-    assert (t[1]["type"], t[1]["type_id"], t[1]["target_level"], t[1]["target_count"]) == (1, 5, 3, 4)
-    assert t[33]["reward"] == "0,400020,2" and t[1]["reward"] == "0,400050,1"
-    assert t[4]["type"] == 8 and t[4]["group"] == 0
+    require((t[11]["type"], t[11]["type_id"], t[11]["target_level"], t[11]["target_count"]) == (1, 6, 5, 1))
+    require((t[1]["type"], t[1]["type_id"], t[1]["target_level"], t[1]["target_count"]) == (1, 5, 3, 4))
+    require(t[33]["reward"] == "0,400020,2" and t[1]["reward"] == "0,400050,1")
+    require(t[4]["type"] == 8 and t[4]["group"] == 0)
 
 
 def check_group_rewards(ds: DataSet, table: ConfigTable) -> None:
-    assert table.columns == GROUP_HEAD
-    assert [r["group"] for r in table.rows] == list(range(11))
+    require(table.columns == GROUP_HEAD)
+    require([r["group"] for r in table.rows] == list(range(11)))
     for r in table.rows:
         g = r["group"]
-        assert r["reward"] == GROUP_REWARDS[g], g
+        require(r["reward"] == GROUP_REWARDS[g], g)
         entries = parse_reward_list(r["reward"])
-        assert 7 <= len(entries) <= 10 and all(e[0] == GOODS for e in entries)
+        require(7 <= len(entries) <= 10 and all(e[0] == GOODS for e in entries))
         check_entries(ds, entries, (GOODS,), f"cfg_target_group_reward[{g}]")
 
 
 def build(ds: DataSet) -> None:
     targets = ds.add_table(target_table())
-    check_targets(ds, targets)
+    validate("cfg_target", check_targets, ds, targets)
     groups = ds.add_table(group_reward_table())
-    check_group_rewards(ds, groups)
-    assert {r["group"] for r in targets.rows} == {r["group"] for r in groups.rows}
+    validate("cfg_target_group_reward", check_group_rewards, ds, groups)
+    require({r["group"] for r in targets.rows} == {r["group"] for r in groups.rows})

@@ -9,8 +9,9 @@ to 7. The tip lines are English in every folder."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import ConfigTable, Key, every_folder
 
 HEAD = ["id", "group", "priority", "conditions", "talk", "rate"]
 TIPS = tuple(range(1, 16))
@@ -70,7 +71,7 @@ def text_entries() -> dict[str, list[tuple[str, str]]]:
     """The 15 tip lines, then the 7 conditions; the same in every folder."""
     entries = [(f"cfg_toast_config_talk_{tip}", LINES[tip]) for tip in TIPS]
     entries += [(f"cfg_toast_config_conditions_{tip}", CONDITIONS[tip]) for tip in CONDITIONAL]
-    return {lang: list(entries) for lang in LANGUAGES}
+    return every_folder({"en": entries})
 
 
 GIVEN = {  # id: (group, priority, condition entry, rate)
@@ -82,40 +83,40 @@ GIVEN = {  # id: (group, priority, condition entry, rate)
 
 def check(table: ConfigTable, per_language: dict[str, list[tuple[str, str]]]) -> None:
     rows = table.rows
-    assert table.columns == HEAD
-    assert len(rows) == 15 and [r["id"] for r in rows] == list(TIPS)
+    require(table.columns == HEAD)
+    require(len(rows) == 15 and [r["id"] for r in rows] == list(TIPS))
     texts = dict(per_language["en"])
     for r in rows:
         condition = texts[r["conditions"]] if isinstance(r["conditions"], Key) else None
-        assert (r["group"], r["priority"], condition, r.get("rate")) == GIVEN[r["id"]], r["id"]
-        assert r["talk"] == f"cfg_toast_config_talk_{r['id']}" and isinstance(r["talk"], Key)
+        require((r["group"], r["priority"], condition, r.get("rate")) == GIVEN[r["id"]], r["id"])
+        require(r["talk"] == f"cfg_toast_config_talk_{r['id']}" and isinstance(r["talk"], Key))
         if isinstance(r["conditions"], Key):
-            assert r["conditions"] == f"cfg_toast_config_conditions_{r['id']}" and r["priority"] == 1
-            assert isinstance(r["rate"], float)
+            require(r["conditions"] == f"cfg_toast_config_conditions_{r['id']}" and r["priority"] == 1)
+            require(isinstance(r["rate"], float))
         else:
-            assert r["conditions"] == "" and r["priority"] == 2 and "rate" not in r
+            require(r["conditions"] == "" and r["priority"] == 2 and "rate" not in r)
     group_1 = [r for r in rows if r["group"] == 1]
     for a, b in zip(group_1, group_1[1:]):
         na, nb = (int(texts[r["conditions"]].split("=")[1]) for r in (a, b))
-        assert nb == na + 1 and a["rate"] - b["rate"] == 10.0
+        require(nb == na + 1 and a["rate"] - b["rate"] == 10.0)
     for tip in range(1, 5):
         first, second = texts[f"cfg_toast_config_conditions_{tip}"].split("=")
-        assert first == "6" and second.isdigit()
+        require(first == "6" and second.isdigit())
     for tip in range(5, 8):
         note = texts[f"cfg_toast_config_conditions_{tip}"]
-        assert "=" not in note and all("\u4e00" <= c <= "\u9fff" for c in note), tip
+        require("=" not in note and all("\u4e00" <= c <= "\u9fff" for c in note), tip)
     # One text table in every folder: English lines and the same conditions.
-    assert len(per_language["en"]) == 22
-    assert all(entries == per_language["en"] for entries in per_language.values())
+    require(len(per_language["en"]) == 22)
+    require(all(entries == per_language["en"] for entries in per_language.values()))
     for tip in TIPS:
         line = texts[f"cfg_toast_config_talk_{tip}"]
-        assert line.isascii() and line.startswith("My lord") and 1 <= sum(line.count(c) for c in ".!?") <= 2
+        require(line.isascii() and line.startswith("My lord") and 1 <= sum(line.count(c) for c in ".!?") <= 2)
         if tip in LINE_SUBJECT:
-            assert LINE_SUBJECT[tip] in line, tip
+            require(LINE_SUBJECT[tip] in line, tip)
 
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(toast_table())
     texts = text_entries()
-    check(table, texts)
+    validate("cfg_toast_config", check, table, texts)
     ds.add_texts("cfg_toast_config_kv", texts)

@@ -4,6 +4,7 @@ Flag 0 is an ordinary flag."""
 
 from __future__ import annotations
 
+from checks import require
 from formats import ConfigTable
 
 FLAG_IDS = tuple(range(40))
@@ -25,13 +26,13 @@ def flag_table() -> ConfigTable:
 
 def check(table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == HEAD
-    assert len(rows) == 40
-    assert [r["id"] for r in rows] == list(range(40)), "row number is the flag id plus one"
+    require(table.columns == HEAD)
+    require(len(rows) == 40)
+    require([r["id"] for r in rows] == list(range(40)), "row number is the flag id plus one")
     scales = [r["ui_scale"] for r in rows]
-    assert all(40 <= s <= 80 for s in scales)
-    assert rows[0]["ui_scale"] == 70
+    require(all(40 <= s <= 80 for s in scales))
+    require(rows[0]["ui_scale"] == 70)
     counts = {s: scales.count(s) for s in set(scales)}
-    assert counts == {60: 16, 50: 9, 70: 8, 80: 3, 40: 1, 54: 1, 56: 1, 66: 1}, counts
-    assert [r["id"] for r in rows if r["ui_scale"] % 10] == [16, 30, 32]
-    assert (rows[16]["ui_scale"], rows[30]["ui_scale"], rows[32]["ui_scale"]) == (54, 56, 66)
+    require(counts == {60: 16, 50: 9, 70: 8, 80: 3, 40: 1, 54: 1, 56: 1, 66: 1}, counts)
+    require([r["id"] for r in rows if r["ui_scale"] % 10] == [16, 30, 32])
+    require((rows[16]["ui_scale"], rows[30]["ui_scale"], rows[32]["ui_scale"]) == (54, 56, 66))

@@ -9,8 +9,9 @@ group-1 items only, all with the same text."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable
+from formats import TRANSLATED, ConfigTable, every_folder
 
 HEAD = ["gid", "score", "group", "unlock_cids", "description"]
 STATE_BOUND, ALWAYS = 1, 0
@@ -78,43 +79,39 @@ GIVEN_ROWS = (
 
 def check(ds: DataSet, table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == HEAD
-    assert len(rows) == 38
-    assert [(r["gid"], r["score"], r["group"], r["unlock_cids"]) for r in rows] == list(GIVEN_ROWS)
+    require(table.columns == HEAD)
+    require(len(rows) == 38)
+    require([(r["gid"], r["score"], r["group"], r["unlock_cids"]) for r in rows] == list(GIVEN_ROWS))
     gids = [r["gid"] for r in rows]
-    assert len(set(gids)) == 38 and min(gids) == 100020 and max(gids) == 401302
-    assert all(7500 <= r["score"] <= 300000 for r in rows)
+    require(len(set(gids)) == 38 and min(gids) == 100020 and max(gids) == 401302)
+    require(all(7500 <= r["score"] <= 300000 for r in rows))
     groups = [r["group"] for r in rows]
-    assert groups == [1] * 8 + [0] * 30, "group-1 rows come first"
+    require(groups == [1] * 8 + [0] * 30, "group-1 rows come first")
     for r in rows:
-        assert r["description"] == "" and type(r["description"]) is str, "the rows carry no text key"
-        assert (r["unlock_cids"] != "") == (r["group"] == 1)
+        require(r["description"] == "" and type(r["description"]) is str, "the rows carry no text key")
+        require((r["unlock_cids"] != "") == (r["group"] == 1))
     lists = {r["gid"]: [int(x) for x in r["unlock_cids"].split(",")] for r in rows if r["unlock_cids"]}
-    assert [lists[g] for g in (400712, 400714, 400716)] == [[1, 2, 3], [4, 5, 6], [7, 8, 9]]
-    assert all(lists[g] == list(ALL_STATES) for g in (400706, 400708, *GEM_PACKS))
+    require([lists[g] for g in (400712, 400714, 400716)] == [[1, 2, 3], [4, 5, 6], [7, 8, 9]])
+    require(all(lists[g] == list(ALL_STATES) for g in (400706, 400708, *GEM_PACKS)))
     # The unlock lists name provinces of the world map.
-    provinces = set(ALL_STATES)
-    if "cfg_province" in ds.tables:
-        provinces = {r["province"] for r in ds.table("cfg_province").rows}
-    assert all(set(v) <= provinces for v in lists.values())
+    provinces = {r["province"] for r in ds.table("cfg_province").rows}
+    require(all(set(v) <= provinces for v in lists.values()))
     score = dict(zip(gids, (r["score"] for r in rows)))
     for block in range(1, 5):
         first = 200060 + 20 * (block - 1)
         base = score[first + 2]
-        assert [score[first + k] for k in (2, 3, 4)] == [base, 2 * base, 4 * base]
-    assert [score[g] for g in GEM_PACKS] == [15000, 60000, 240000]
+        require([score[first + k] for k in (2, 3, 4)] == [base, 2 * base, 4 * base])
+    require([score[g] for g in GEM_PACKS] == [15000, 60000, 240000])
     for offset in (0, 2, 3):
-        assert score[100020 + offset] == score[100120 + offset]
-    if "cfg_goods" in ds.tables:
-        goods = {r["gid"] for r in ds.table("cfg_goods").rows}
-        assert set(gids) <= goods, sorted(set(gids) - goods)
+        require(score[100020 + offset] == score[100120 + offset])
+    goods = {r["gid"] for r in ds.table("cfg_goods").rows}
+    require(set(gids) <= goods, sorted(set(gids) - goods))
 
 
 # --- notes -----------------------------------------------------------------
 
 # The items whose note the text table holds, in the order of its entries.
 NOTED = (400712, 400714, 400716, 401300, 401301, 401302, 400706, 400708)
-OWN_LANGUAGES = ("de", "en", "es", "fr")
 NOTE = {
     "en": "State Occupation is Available",
     "de": "Durch Besetzung eines Bundesstaates erhältlich ",
@@ -124,26 +121,26 @@ NOTE = {
 
 
 def note_entries() -> dict[str, list[tuple[str, str]]]:
-    own = {lang: [(f"cfg_union_shop_description_{gid}", NOTE[lang]) for gid in NOTED] for lang in OWN_LANGUAGES}
-    return {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
+    own = {lang: [(f"cfg_union_shop_description_{gid}", NOTE[lang]) for gid in NOTED] for lang in TRANSLATED}
+    return every_folder(own)
 
 
 def check_notes(table: ConfigTable, per_language: dict[str, list[tuple[str, str]]]) -> None:
     group_1 = {r["gid"] for r in table.rows if r["group"] == STATE_BOUND}
     for lang, entries in per_language.items():
-        assert len(entries) == 8
-        assert {int(k.rsplit("_", 1)[1]) for k, _ in entries} == group_1, "notes exactly for the group-1 items"
-        assert len({t for _, t in entries}) == 1, f"{lang}: the eight notes differ"
+        require(len(entries) == 8)
+        require({int(k.rsplit("_", 1)[1]) for k, _ in entries} == group_1, "notes exactly for the group-1 items")
+        require(len({t for _, t in entries}) == 1, f"{lang}: the eight notes differ")
         text = entries[0][1]
-        assert text.endswith(" ") == (lang in ("de", "fr")), (lang, text)
-        if lang not in OWN_LANGUAGES:
-            assert entries == per_language["en"]
-    assert per_language["en"][0][1] == "State Occupation is Available"
+        require(text.endswith(" ") == (lang in ("de", "fr")), (lang, text))
+        if lang not in TRANSLATED:
+            require(entries == per_language["en"])
+    require(per_language["en"][0][1] == "State Occupation is Available")
 
 
 def build(ds: DataSet) -> None:
     table = ds.add_table(shop_table())
-    check(ds, table)
+    validate("cfg_union_shop", check, ds, table)
     notes = note_entries()
-    check_notes(table, notes)
+    validate("cfg_union_shop", check_notes, table, notes)
     ds.add_texts("cfg_union_shop_kv", notes)

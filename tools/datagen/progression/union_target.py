@@ -10,8 +10,9 @@ types; their English words are the names of city types 1 to 4."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import LANGUAGES, ConfigTable, Key, every_folder
 from military.force_warnings import CITY_TYPE_NAMES
 
 from . import rewards
@@ -88,44 +89,43 @@ GIVEN_REWARDS = {
 
 
 def check(ds: DataSet, target: ConfigTable, add_point: ConfigTable, stage: ConfigTable) -> None:
-    assert target.columns == TARGET_HEAD and stage.columns == STAGE_HEAD
-    assert add_point.columns == ADD_POINT_HEAD
+    require(target.columns == TARGET_HEAD and stage.columns == STAGE_HEAD)
+    require(add_point.columns == ADD_POINT_HEAD)
     rows = target.rows
-    assert len(rows) == 4 and [r["stage"] for r in rows] == list(STAGES)
-    assert [r["upgrade_point"] for r in rows] == [500, 1000, 2000, 4000]
-    assert [r["total_point"] for r in rows] == [500, 1500, 3500, 7500]
+    require(len(rows) == 4 and [r["stage"] for r in rows] == list(STAGES))
+    require([r["upgrade_point"] for r in rows] == [500, 1000, 2000, 4000])
+    require([r["total_point"] for r in rows] == [500, 1500, 3500, 7500])
     running = 0
     for r in rows:
         running += r["upgrade_point"]
-        assert r["total_point"] == running
-        assert r["description"] == f"cfg_union_target_description_{r['stage']}" and isinstance(r["description"], Key)
+        require(r["total_point"] == running)
+        require(r["description"] == f"cfg_union_target_description_{r['stage']}" and isinstance(r["description"], Key))
         entries = rewards.parse_reward_list(r["rewards"])
         rewards.check_entries(ds, entries, (rewards.GOODS,), f"cfg_union_target stage {r['stage']}")
-        assert [(e.id, e.count) for e in entries] == GIVEN_REWARDS[r["stage"]], r["stage"]
+        require([(e.id, e.count) for e in entries] == GIVEN_REWARDS[r["stage"]], r["stage"])
         s = r["stage"]
-        assert entries[2].id == 200142 + s
+        require(entries[2].id == 200142 + s)
         if s >= 2:
-            assert entries[3].id == 401300 + s
-        assert [(e.id, e.count) for e in entries[-2:]] == [
-            (BASE_MATERIAL_PACK, MATERIAL_PACK_COUNT[s]), (STAGE_MATERIAL_PACK[s], MATERIAL_PACK_COUNT[s])]
-    assert [len(rewards.parse_reward_list(r["rewards"])) for r in rows] == [5, 6, 7, 7]
+            require(entries[3].id == 401300 + s)
+        require([(e.id, e.count) for e in entries[-2:]] == [
+            (BASE_MATERIAL_PACK, MATERIAL_PACK_COUNT[s]), (STAGE_MATERIAL_PACK[s], MATERIAL_PACK_COUNT[s])])
+    require([len(rewards.parse_reward_list(r["rewards"])) for r in rows] == [5, 6, 7, 7])
 
     arows = add_point.rows
-    assert [(r["city_type"], r["point"]) for r in arows] == [(1, 250), (2, 500), (3, 1000), (4, 2000)]
+    require([(r["city_type"], r["point"]) for r in arows] == [(1, 250), (2, 500), (3, 1000), (4, 2000)])
     srows = stage.rows
-    assert [(r["stage"], r["city_type"]) for r in srows] == [(s, s) for s in STAGES]
+    require([(r["stage"], r["city_type"]) for r in srows] == [(s, s) for s in STAGES])
     point = {r["city_type"]: r["point"] for r in arows}
     for r, s in zip(rows, srows):
-        assert r["upgrade_point"] == 2 * point[s["city_type"]]
+        require(r["upgrade_point"] == 2 * point[s["city_type"]])
     # The four named city types; type 5 yields no prosperity.
-    assert set(point) == set(CITY_TYPE_NAMES)
-    if "cfg_city_force_warn" in ds.tables:
-        assert 5 in {r["city_type"] for r in ds.table("cfg_city_force_warn").rows}
+    require(set(point) == set(CITY_TYPE_NAMES))
+    require(5 in {r["city_type"] for r in ds.table("cfg_city_force_warn").rows})
 
 
 # --- descriptions ----------------------------------------------------------
 
-OWN_LANGUAGES = ("de", "en", "es", "fr", "ko", "tr")
+DESCRIPTION_LANGUAGES = ("de", "en", "es", "fr", "ko", "tr")
 
 # How each language names city types 1 to 4 inside the descriptions.
 CITY_WORDS = {
@@ -184,41 +184,41 @@ FASTER = {"de": "schneller", "ko": "빠르게", "tr": "hızlı"}
 def description_entries() -> dict[str, list[tuple[str, str]]]:
     own = {
         lang: [(f"cfg_union_target_description_{s}", DESCRIPTIONS[lang][s - 1]) for s in STAGES]
-        for lang in OWN_LANGUAGES
+        for lang in DESCRIPTION_LANGUAGES
     }
-    return {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
+    return every_folder(own)
 
 
 def check_descriptions(per_language: dict[str, list[tuple[str, str]]]) -> None:
-    assert set(LANGUAGES) - set(OWN_LANGUAGES) == {"jp"}
-    assert per_language["jp"] == per_language["en"]
-    for lang in OWN_LANGUAGES:
+    require(set(LANGUAGES) - set(DESCRIPTION_LANGUAGES) == {"jp"})
+    require(per_language["jp"] == per_language["en"])
+    for lang in DESCRIPTION_LANGUAGES:
         texts = [t for _, t in per_language[lang]]
-        assert len(texts) == 4
+        require(len(texts) == 4)
         for s, text in enumerate(texts, start=1):
-            assert CITY_WORDS[lang][s] in text, (lang, s)
-            assert sum(text.count(c) for c in ".!?") == 1 and text.rstrip()[-1] == ".", (lang, s)
+            require(CITY_WORDS[lang][s] in text, (lang, s))
+            require(sum(text.count(c) for c in ".!?") == 1 and text.rstrip()[-1] == ".", (lang, s))
             if s < 4:
-                assert lang not in PER_DAY or PER_DAY[lang] in text, (lang, s)
-                assert lang not in FASTER or FASTER[lang] in text, (lang, s)
+                require(lang not in PER_DAY or PER_DAY[lang] in text, (lang, s))
+                require(lang not in FASTER or FASTER[lang] in text, (lang, s))
     for lang in ("ko", "tr"):
         for s in (1, 2):
-            assert CITY_WORDS[lang][s].endswith(f"({CITY_TYPE_NAMES[s]})")
+            require(CITY_WORDS[lang][s].endswith(f"({CITY_TYPE_NAMES[s]})"))
         for s in (3, 4):
-            assert CITY_TYPE_NAMES[s] not in CITY_WORDS[lang][s]
+            require(CITY_TYPE_NAMES[s] not in CITY_WORDS[lang][s])
     en = [t for _, t in per_language["en"]]
-    assert "County Town II  " in en[1] and "State  " in en[2], "double blank after the city type"
-    assert all("  " not in t for t in (en[0], en[3]))
+    require("County Town II  " in en[1] and "State  " in en[2], "double blank after the city type")
+    require(all("  " not in t for t in (en[0], en[3])))
     # Several texts of the other languages end in a blank; English and Spanish none.
-    assert all(t.endswith(" ") for lang in ("de", "fr", "ko") for _, t in per_language[lang])
-    assert not any(t.endswith(" ") for lang in ("en", "es", "tr") for _, t in per_language[lang])
+    require(all(t.endswith(" ") for lang in ("de", "fr", "ko") for _, t in per_language[lang]))
+    require(not any(t.endswith(" ") for lang in ("en", "es", "tr") for _, t in per_language[lang]))
 
 
 def build(ds: DataSet) -> None:
     target = ds.add_table(target_table())
     add_point = ds.add_table(add_point_table())
     stage = ds.add_table(stage_table())
-    check(ds, target, add_point, stage)
+    validate("cfg_union_target", check, ds, target, add_point, stage)
     texts = description_entries()
-    check_descriptions(texts)
+    validate("cfg_union_target_kv", check_descriptions, texts)
     ds.add_texts("cfg_union_target_kv", texts)

@@ -12,6 +12,7 @@ level L is 5 * L, except on the six technologies against NPC county towns
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable, Key
 from military.force_warnings import COUNTY_TOWN_I, COUNTY_TOWN_II, CITY_TYPE_NAMES
@@ -107,62 +108,62 @@ GIVEN_CURVE = (
 
 
 def check(technic: ConfigTable, levels: ConfigTable, stage: ConfigTable) -> None:
-    assert technic.columns == TECHNIC_HEAD and levels.columns == LEVEL_HEAD and stage.columns == STAGE_HEAD
+    require(technic.columns == TECHNIC_HEAD and levels.columns == LEVEL_HEAD and stage.columns == STAGE_HEAD)
     rows = technic.rows
-    assert len(rows) == 24
+    require(len(rows) == 24)
     tids = [r["tid"] for r in rows]
-    assert sorted(tids) == list(TIDS)
-    assert tids == [1, 2, 3, 5, 6, 12, 13, 11, 14, 15, 16, 17, 18, 4, 7, 8, 9, 10, 19, 20, 21, 22, 23, 24]
-    assert [r["tech_type"] for r in rows] == [1] * 8 + [2] * 7 + [3] * 9
+    require(sorted(tids) == list(TIDS))
+    require(tids == [1, 2, 3, 5, 6, 12, 13, 11, 14, 15, 16, 17, 18, 4, 7, 8, 9, 10, 19, 20, 21, 22, 23, 24])
+    require([r["tech_type"] for r in rows] == [1] * 8 + [2] * 7 + [3] * 9)
     threshold = {r["stage"]: r["unlock_levels"] for r in stage.rows}
-    assert [(r["stage"], r["unlock_levels"]) for r in stage.rows] == [(1, 0), (2, 30), (3, 50)]
+    require([(r["stage"], r["unlock_levels"]) for r in stage.rows] == [(1, 0), (2, 30), (3, 50)])
     for r in rows:
-        assert r["unlock_levels"] == threshold[r["tech_type"]]
-        assert (r["donation_silver"], r["donation_gold"], r["add_point"], r["add_score"]) == (2000, 40, 200, 200)
+        require(r["unlock_levels"] == threshold[r["tech_type"]])
+        require((r["donation_silver"], r["donation_gold"], r["add_point"], r["add_score"]) == (2000, 40, 200, 200))
         for column in ("name", "description"):
-            assert r[column] == f"cfg_union_technic_{column}_{r['tid']}" and isinstance(r[column], Key)
+            require(r[column] == f"cfg_union_technic_{column}_{r['tid']}" and isinstance(r[column], Key))
     for r in stage.rows:
-        assert r["name"] == f"cfg_union_technic_stage_name_{r['stage']}" and isinstance(r["name"], Key)
+        require(r["name"] == f"cfg_union_technic_stage_name_{r['stage']}" and isinstance(r["name"], Key))
 
     lrows = levels.rows
-    assert len(lrows) == 232 and len(lrows) == 24 * MAX_LEVEL - 8
+    require(len(lrows) == 232 and len(lrows) == 24 * MAX_LEVEL - 8)
     pairs = [(r["tid"], r["level"]) for r in lrows]
-    assert len(set(pairs)) == len(pairs)
-    assert [tuple(r[c] for c in LEVEL_HEAD[1:]) for r in lrows[0:10]] == list(GIVEN_CURVE)
-    assert [tuple(r[c] for c in LEVEL_HEAD[1:]) for r in lrows[10:20]] == list(GIVEN_CURVE)
-    assert all(r["tid"] == 1 for r in lrows[0:10]) and all(r["tid"] == 2 for r in lrows[10:20])
-    assert tuple(lrows[20][c] for c in LEVEL_HEAD) == (3, 1, 3000, 3000, 5)
-    assert tuple(lrows[231][c] for c in LEVEL_HEAD) == (24, 10, 1000000, 3027000, 20)
+    require(len(set(pairs)) == len(pairs))
+    require([tuple(r[c] for c in LEVEL_HEAD[1:]) for r in lrows[0:10]] == list(GIVEN_CURVE))
+    require([tuple(r[c] for c in LEVEL_HEAD[1:]) for r in lrows[10:20]] == list(GIVEN_CURVE))
+    require(all(r["tid"] == 1 for r in lrows[0:10]) and all(r["tid"] == 2 for r in lrows[10:20]))
+    require(tuple(lrows[20][c] for c in LEVEL_HEAD) == (3, 1, 3000, 3000, 5))
+    require(tuple(lrows[231][c] for c in LEVEL_HEAD) == (24, 10, 1000000, 3027000, 20))
     # Grouped by technology, levels rising by one from 1, points by the curve.
     seen: list[int] = []
     previous = None
     for r in lrows:
         if not seen or seen[-1] != r["tid"]:
-            assert r["tid"] not in seen, f"levels of technology {r['tid']} do not stand together"
+            require(r["tid"] not in seen, f"levels of technology {r['tid']} do not stand together")
             seen.append(r["tid"])
-            assert r["level"] == 1
+            require(r["level"] == 1)
             previous = None
         else:
-            assert r["level"] == previous["level"] + 1
+            require(r["level"] == previous["level"] + 1)
         L = r["level"]
-        assert r["upgrade_point"] == (3000 if L == 1 else 1000 * L**3)
-        assert r["total_point"] == r["upgrade_point"] + (previous["total_point"] if previous else 0)
-        assert 5 <= r["effect_value"] <= 50
+        require(r["upgrade_point"] == (3000 if L == 1 else 1000 * L**3))
+        require(r["total_point"] == r["upgrade_point"] + (previous["total_point"] if previous else 0))
+        require(5 <= r["effect_value"] <= 50)
         if previous:
-            assert r["effect_value"] > previous["effect_value"]
+            require(r["effect_value"] > previous["effect_value"])
         previous = r
-    assert sorted(seen) == list(TIDS)
-    assert all(3000 <= r["upgrade_point"] <= 1000000 and 3000 <= r["total_point"] <= 3027000 for r in lrows)
+    require(sorted(seen) == list(TIDS))
+    require(all(3000 <= r["upgrade_point"] <= 1000000 and 3000 <= r["total_point"] <= 3027000 for r in lrows))
     for r in lrows:
         if r["tid"] in (1, 2):
-            assert r["effect_value"] == 5 * r["level"]
+            require(r["effect_value"] == 5 * r["level"])
 
 
 def build(ds: DataSet) -> None:
     technic = ds.add_table(technic_table())
     levels = ds.add_table(level_table())
     stage = ds.add_table(stage_table())
-    check(technic, levels, stage)
-    assert CITY_TYPE_NAMES[COUNTY_TOWN_I] == "County Town I" and CITY_TYPE_NAMES[COUNTY_TOWN_II] == "County Town II"
+    validate("cfg_union_technic", check, technic, levels, stage)
+    require(CITY_TYPE_NAMES[COUNTY_TOWN_I] == "County Town I" and CITY_TYPE_NAMES[COUNTY_TOWN_II] == "County Town II")
     ds.add_texts("cfg_union_technic_kv", texts.technic_entries(COUNTY_TOWN_TECHS))
     ds.add_texts("cfg_union_technic_stage_kv", texts.stage_entries())

@@ -11,7 +11,8 @@ translation in German, English, Spanish and French only."""
 
 from __future__ import annotations
 
-from formats import LANGUAGES
+from checks import require, validate
+from formats import LANGUAGES, TRANSLATED, every_folder
 from military.force_warnings import CITY_TYPE_NAMES
 
 # The English names as the alliance's views show them.
@@ -27,7 +28,6 @@ EN_NAMES = {
 }
 
 TECHNIC_LANGUAGES = ("de", "en", "es", "fr", "ko", "tr")
-STAGE_LANGUAGES = ("de", "en", "es", "fr")
 TRAILING_BLANK = ("de", "fr", "ko")
 EN_TRAILING_BLANK = (13, 17)
 
@@ -221,7 +221,7 @@ def _county_town_texts(lang: str, town: int) -> tuple[tuple[str, str], ...]:
         line = "Schwächt {} der Verteidiger beim Besetzen " + f"{article} NPC-{genitive}."
         return ((f"{stem}-Angriff", line.format("die Verteidigung")), (f"{stem}-Verteidigung", line.format("den Angriff")),
                 (f"{stem}-Haltbarkeit", line.format("die Lebenspunkte")))
-    assert lang == "fr"
+    require(lang == "fr")
     line = "Affaiblit {} des défenseurs lors de l'occupation d'un " + w + " PNJ."
     return ((f"Attaque de {w}", line.format("la défense")), (f"Défense de {w}", line.format("l'attaque")),
             (f"Durabilité de {w}", line.format("les PV")))
@@ -239,49 +239,49 @@ def _all_texts(county_town_techs: dict[int, tuple[int, ...]]) -> dict[int, dict[
 def technic_entries(county_town_techs: dict[int, tuple[int, ...]]) -> dict[str, list[tuple[str, str]]]:
     """The 24 names, then the 24 effect lines, each in id order."""
     texts = _all_texts(county_town_techs)
-    assert sorted(texts) == list(range(1, 25))
+    require(sorted(texts) == list(range(1, 25)))
     own = {}
     for lang in TECHNIC_LANGUAGES:
         blank = " " if lang in TRAILING_BLANK else ""
         names = [(f"cfg_union_technic_name_{tid}", texts[tid][lang][0] + blank) for tid in sorted(texts)]
         lines = [(f"cfg_union_technic_description_{tid}", texts[tid][lang][1] + blank) for tid in sorted(texts)]
         own[lang] = names + lines
-    per_language = {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
-    _check_technic(per_language, county_town_techs)
+    per_language = every_folder(own)
+    validate("cfg_union_technic_kv", _check_technic, per_language, county_town_techs)
     return per_language
 
 
 def _check_technic(per_language: dict[str, list[tuple[str, str]]], county_town_techs) -> None:
-    assert set(LANGUAGES) - set(TECHNIC_LANGUAGES) == {"jp"} and per_language["jp"] == per_language["en"]
+    require(set(LANGUAGES) - set(TECHNIC_LANGUAGES) == {"jp"} and per_language["jp"] == per_language["en"])
     for lang in TECHNIC_LANGUAGES:
         entries = dict(per_language[lang])
-        assert len(entries) == 48
+        require(len(entries) == 48)
         for key, text in entries.items():
             tid = int(key.rsplit("_", 1)[1])
             if lang in TRAILING_BLANK:
-                assert text.endswith(" ") and not text.endswith("  "), (lang, key)
+                require(text.endswith(" ") and not text.endswith("  "), (lang, key))
             elif lang == "en" and "_name_" in key and tid in EN_TRAILING_BLANK:
-                assert text.endswith(" ") and not text.endswith("  "), key
+                require(text.endswith(" ") and not text.endswith("  "), key)
             else:
-                assert text == text.strip(), (lang, key)
+                require(text == text.strip(), (lang, key))
             if "_description_" in key:
-                assert not any(c.isdigit() for c in text) and "{" not in text, (lang, key)
+                require(not any(c.isdigit() for c in text) and "{" not in text, (lang, key))
         for town, tids in county_town_techs.items():
             english = CITY_TYPE_NAMES[town]
             for tid in tids:
                 for column in ("name", "description"):
                     text = entries[f"cfg_union_technic_{column}_{tid}"]
-                    assert (english in text) == (lang in ("en", "es", "ko", "tr")), (lang, tid, column)
+                    require((english in text) == (lang in ("en", "es", "ko", "tr")), (lang, tid, column))
         # Only the two county town types are told apart by their last letter.
         for tid in county_town_techs[1]:
-            assert "County Town II" not in entries[f"cfg_union_technic_name_{tid}"]
+            require("County Town II" not in entries[f"cfg_union_technic_name_{tid}"])
         # The Korean and Turkish texts are their own, not the English ones.
         if lang in ("ko", "tr"):
-            assert all(entries[k] != t for k, t in per_language["en"] if k.endswith(("_1", "_5")))
+            require(all(entries[k] != t for k, t in per_language["en"] if k.endswith(("_1", "_5"))))
     en = dict(per_language["en"])
-    assert {tid: en[f"cfg_union_technic_name_{tid}"] for tid in range(1, 25)} == EN_NAMES
-    assert any("\uac00" <= c <= "\ud7a3" for c in dict(per_language["ko"])["cfg_union_technic_name_1"])
-    assert any(c in "ğışçöüİ" for c in dict(per_language["tr"])["cfg_union_technic_name_1"])
+    require({tid: en[f"cfg_union_technic_name_{tid}"] for tid in range(1, 25)} == EN_NAMES)
+    require(any("\uac00" <= c <= "\ud7a3" for c in dict(per_language["ko"])["cfg_union_technic_name_1"]))
+    require(any(c in "ğışçöüİ" for c in dict(per_language["tr"])["cfg_union_technic_name_1"]))
 
 
 STAGE_NAMES = {
@@ -294,8 +294,8 @@ STAGE_NAMES = {
 
 def stage_entries() -> dict[str, list[tuple[str, str]]]:
     own = {lang: [(f"cfg_union_technic_stage_name_{s}", STAGE_NAMES[lang].format(s)) for s in (1, 2, 3)]
-           for lang in STAGE_LANGUAGES}
-    per_language = {lang: own.get(lang, own["en"]) for lang in LANGUAGES}
-    assert [t for _, t in per_language["en"]] == ["Tier-1 Technology", "Tier-2 Technology", "Tier-3 Technology"]
-    assert all(per_language[lang] == per_language["en"] for lang in ("jp", "ko", "tr"))
+           for lang in TRANSLATED}
+    per_language = every_folder(own)
+    require([t for _, t in per_language["en"]] == ["Tier-1 Technology", "Tier-2 Technology", "Tier-3 Technology"])
+    require(all(per_language[lang] == per_language["en"] for lang in ("jp", "ko", "tr")))
     return per_language

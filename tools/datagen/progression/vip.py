@@ -14,6 +14,7 @@ level 2 on and on type 22 at level 3, else 0."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
 from formats import ConfigTable
 
@@ -45,13 +46,13 @@ TOTALS = (150, 450, 1050, 2250, 5850, 17850, 33450, 61050, 104250, 175050, 28905
 
 def check_levels(table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == LEVEL_HEAD and [r["level"] for r in rows] == list(LEVELS)
-    assert tuple(r["total_point"] for r in rows) == TOTALS
+    require(table.columns == LEVEL_HEAD and [r["level"] for r in rows] == list(LEVELS))
+    require(tuple(r["total_point"] for r in rows) == TOTALS)
     total = 0
     for r in rows:
         total += r["upgrade_point"]
-        assert r["total_point"] == total and r["upgrade_point"] > 0
-    assert rows[6]["upgrade_point"] == 15600 and rows[19]["upgrade_point"] == 8677200
+        require(r["total_point"] == total and r["upgrade_point"] > 0)
+    require(rows[6]["upgrade_point"] == 15600 and rows[19]["upgrade_point"] == 8677200)
 
 
 # --- privileges --------------------------------------------------------------
@@ -134,13 +135,13 @@ GIVEN_PRIVILEGES = {
 
 def check_privileges(table: ConfigTable, levels: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == PRIVILEGE_HEAD and len(rows) == PRIVILEGE_ROWS
+    require(table.columns == PRIVILEGE_HEAD and len(rows) == PRIVILEGE_ROWS)
     for number, given in GIVEN_PRIVILEGES.items():
         r = rows[number - 1]
-        assert (r["level"], r["type"], r["add_on_value"], r["is_new"]) == given, number
+        require((r["level"], r["type"], r["add_on_value"], r["is_new"]) == given, number)
     owners = [r["level"] for r in rows]
-    assert owners == sorted(owners) and set(owners) == {r["level"] for r in levels.rows}
-    assert len({(r["level"], r["type"]) for r in rows}) == len(rows)
+    require(owners == sorted(owners) and set(owners) == {r["level"] for r in levels.rows})
+    require(len({(r["level"], r["type"]) for r in rows}) == len(rows))
     by_level = {lv: [r for r in rows if r["level"] == lv] for lv in LEVELS}
     previous: dict[int, int] = {}
     order: dict[int, int] = {}  # type -> level that brought it
@@ -148,32 +149,32 @@ def check_privileges(table: ConfigTable, levels: ConfigTable) -> None:
         here = {r["type"]: r for r in by_level[lv]}
         types = [r["type"] for r in by_level[lv]]
         # every type granted before stands again, with a value as high or higher
-        assert set(previous) <= set(here), lv
+        require(set(previous) <= set(here), lv)
         for t, v in previous.items():
-            assert here[t]["add_on_value"] >= v, (lv, t)
+            require(here[t]["add_on_value"] >= v, (lv, t))
         for t in here:
             order.setdefault(t, lv)
         # type 7 first, 4 3 2 1 last, the others newest first
-        assert types[0] == 7 and types[-4:] == [4, 3, 2, 1]
+        require(types[0] == 7 and types[-4:] == [4, 3, 2, 1])
         middle = [order[t] for t in types[1:-4]]
-        assert middle == sorted(middle, reverse=True), lv
+        require(middle == sorted(middle, reverse=True), lv)
         for r in by_level[lv]:
             t = r["type"]
             expected = 1 if order[t] == lv and (lv > 1 or t == 7) else 0
             if (t == 7 and lv >= 2) or (t, lv) == (22, 3):
                 expected = 2
-            assert r["is_new"] == expected and r["is_new"] in (0, 1, 2), (lv, t)
-            assert 1 <= r["add_on_value"] <= 300
+            require(r["is_new"] == expected and r["is_new"] in (0, 1, 2), (lv, t))
+            require(1 <= r["add_on_value"] <= 300)
         previous = {t: r["add_on_value"] for t, r in here.items()}
-    assert [r["type"] for r in by_level[1]] == [7, 4, 3, 2, 1]
-    assert [r["type"] for r in by_level[4]] == [7, 15, 10, 17, 22, 4, 3, 2, 1]
-    assert [r["add_on_value"] for lv in range(1, 6) for r in by_level[lv] if r["type"] == 7] == [1, 1, 1, 2, 2]
-    assert all(r["add_on_value"] == 5 * lv for lv in range(1, 5) for r in by_level[lv] if r["type"] in BASE)
-    assert not any(r["type"] == 17 for r in by_level[2])
+    require([r["type"] for r in by_level[1]] == [7, 4, 3, 2, 1])
+    require([r["type"] for r in by_level[4]] == [7, 15, 10, 17, 22, 4, 3, 2, 1])
+    require([r["add_on_value"] for lv in range(1, 6) for r in by_level[lv] if r["type"] == 7] == [1, 1, 1, 2, 2])
+    require(all(r["add_on_value"] == 5 * lv for lv in range(1, 5) for r in by_level[lv] if r["type"] in BASE))
+    require(not any(r["type"] == 17 for r in by_level[2]))
 
 
 def build(ds: DataSet) -> None:
     levels = ds.add_table(level_table())
-    check_levels(levels)
+    validate("cfg_vip_level", check_levels, levels)
     privileges = ds.add_table(privilege_table())
-    check_privileges(privileges, levels)
+    validate("cfg_vip_privilege", check_privileges, privileges, levels)

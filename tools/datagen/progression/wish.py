@@ -22,8 +22,9 @@ and so on; the last row is the fifth entry of wish 375."""
 
 from __future__ import annotations
 
+from checks import require, validate
 from dataset import DataSet
-from formats import LANGUAGES, ConfigTable, Key
+from formats import TRANSLATED, ConfigTable, Key, every_folder
 
 from .rewards import GOODS, amount, check_entries, entries_of, goods, reward_row_columns, reward_rows
 
@@ -81,7 +82,7 @@ def resource_pack(resource: int, offset: int) -> int:
 
 def goods_entry(tid: int, slot: int):
     wtype, quality, n = wish_of(tid)
-    assert 1 <= slot <= quality
+    require(1 <= slot <= quality)
     if slot == 1:
         resource = (n - 1) % 4 + 1
         return goods(resource_pack(resource, SMALL_PACK_OFFSET[quality]), 2 if n >= 13 else 1)
@@ -120,7 +121,7 @@ def wish_table() -> ConfigTable:
     rows = []
     for tid in range(1, WISH_COUNT + 1):
         wtype, quality, n = wish_of(tid)
-        assert wish_id(wtype, quality, n) == tid
+        require(wish_id(wtype, quality, n) == tid)
         rows.append({
             "tid": tid, "name": Key(f"cfg_time_task_name_{tid}"), "time": 60 * minutes(tid),
             "quality": quality, "type": wtype, "weight": WEIGHT[quality],
@@ -140,51 +141,51 @@ GIVEN_WISHES = {
 
 def check_wishes(table: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == HEAD and len(rows) == WISH_COUNT
-    assert [r["tid"] for r in rows] == list(range(1, WISH_COUNT + 1))
+    require(table.columns == HEAD and len(rows) == WISH_COUNT)
+    require([r["tid"] for r in rows] == list(range(1, WISH_COUNT + 1)))
     for r in rows:
         tid = r["tid"]
-        assert r["name"] == f"cfg_time_task_name_{tid}"
-        assert r["time"] % 60 == 0 and 300 <= r["time"] <= 28920
-        assert r["quality"] in QUALITIES and r["type"] in TYPES and r["weight"] > 0
-        assert tid == 125 * (r["type"] - 1) + 25 * (r["quality"] - 1) + (tid - 1) % 25 + 1
+        require(r["name"] == f"cfg_time_task_name_{tid}")
+        require(r["time"] % 60 == 0 and 300 <= r["time"] <= 28920)
+        require(r["quality"] in QUALITIES and r["type"] in TYPES and r["weight"] > 0)
+        require(tid == 125 * (r["type"] - 1) + 25 * (r["quality"] - 1) + (tid - 1) % 25 + 1)
     for tid, given in GIVEN_WISHES.items():
         r = rows[tid - 1]
-        assert (r["time"], r["quality"], r["type"], r["weight"]) == given, tid
-    assert all(300 <= rows[t - 1]["time"] <= 480 for t in range(1, 13))
-    assert all(840 <= rows[t - 1]["time"] <= 1080 for t in range(13, 23))
-    assert max(rows[t - 1]["time"] for t in range(1, 23)) == 1080 == rows[20]["time"]
+        require((r["time"], r["quality"], r["type"], r["weight"]) == given, tid)
+    require(all(300 <= rows[t - 1]["time"] <= 480 for t in range(1, 13)))
+    require(all(840 <= rows[t - 1]["time"] <= 1080 for t in range(13, 23)))
+    require(max(rows[t - 1]["time"] for t in range(1, 23)) == 1080 == rows[20]["time"])
     # every run of 25 holds one quality and one type
     for start in range(0, WISH_COUNT, RUN):
-        assert len({(r["type"], r["quality"]) for r in rows[start:start + RUN]}) == 1
+        require(len({(r["type"], r["quality"]) for r in rows[start:start + RUN]}) == 1)
 
 
 def check_rewards(ds: DataSet, table: ConfigTable, wishes: ConfigTable) -> None:
     rows = table.rows
-    assert table.columns == REWARD_HEAD and len(rows) == REWARD_ROWS
+    require(table.columns == REWARD_HEAD and len(rows) == REWARD_ROWS)
     check_entries(ds, [(r["type"], r["type_id"], r["count"]) for r in rows], (GOODS, AMOUNT_TYPE),
                   "cfg_time_task_reward")
     # rows 1 to 33: wishes 13 to 45, 200 of type 8 on quality 1 and 500 on quality 2
-    assert [r["tid"] for r in rows[:33]] == list(range(13, 46))
+    require([r["tid"] for r in rows[:33]] == list(range(13, 46)))
     for r in rows[:33]:
-        assert (r["type"], r["type_id"], r["count"]) == (8, 0, 200 if r["tid"] <= 25 else 500)
-    assert all(r["tid"] > 12 for r in rows[:33])
-    assert (rows[-1]["tid"], rows[-1]["type"], rows[-1]["type_id"], rows[-1]["count"]) == (375, 0, 200143, 1)
+        require((r["type"], r["type_id"], r["count"]) == (8, 0, 200 if r["tid"] <= 25 else 500))
+    require(all(r["tid"] > 12 for r in rows[:33]))
+    require((rows[-1]["tid"], rows[-1]["type"], rows[-1]["type_id"], rows[-1]["count"]) == (375, 0, 200143, 1))
     # amounts of type 8 are 200 or 500, on wishes of quality 1 and 2
     quality = {r["tid"]: r["quality"] for r in wishes.rows}
     for r in rows:
         if r["type"] == AMOUNT_TYPE:
-            assert r["count"] == AMOUNT[quality[r["tid"]]]
+            require(r["count"] == AMOUNT[quality[r["tid"]]])
     # every wish has rewards; the rows are not in wish order
     owners = [r["tid"] for r in rows]
-    assert set(owners) == set(range(1, WISH_COUNT + 1)) and owners != sorted(owners)
-    assert entries_of(rows, "tid", 13)[0] == amount(8, 200) and len(entries_of(rows, "tid", 13)) >= 2
-    assert goods(200143, 1) in entries_of(rows, "tid", 375)
+    require(set(owners) == set(range(1, WISH_COUNT + 1)) and owners != sorted(owners))
+    require(entries_of(rows, "tid", 13)[0] == amount(8, 200) and len(entries_of(rows, "tid", 13)) >= 2)
+    require(goods(200143, 1) in entries_of(rows, "tid", 375))
     # no wish holds one goods twice
     seen = set()
     for r in rows:
         if r["type"] == GOODS:
-            assert (r["tid"], r["type_id"]) not in seen, r
+            require((r["tid"], r["type_id"]) not in seen, r)
             seen.add((r["tid"], r["type_id"]))
 
 
@@ -197,51 +198,48 @@ NAMES = {
     "es": {1: "Deseo sencillo", 2: "Gran deseo", 3: "Deseo raro", 4: "Deseo épico", 5: "Deseo legendario"},
     "fr": {1: "Vœu simple", 2: "Grand vœu", 3: "Vœu rare", 4: "Vœu épique", 5: "Vœu légendaire"},
 }
-OWN = ("de", "en", "es", "fr")
 
 
 def text_order() -> list[int]:
     """Wishes 26 to 75, then 100, then 76 onward to 375, then 1 to 25."""
     order = list(range(26, 76)) + [100] + list(range(76, 100)) + list(range(101, WISH_COUNT + 1)) + list(range(1, 26))
-    assert sorted(order) == list(range(1, WISH_COUNT + 1))
+    require(sorted(order) == list(range(1, WISH_COUNT + 1)))
     return order
 
 
 def texts() -> dict[str, list[tuple[str, str]]]:
     out = {}
-    for lang in OWN:
+    for lang in TRANSLATED:
         out[lang] = [(f"cfg_time_task_name_{tid}", NAMES[lang][wish_of(tid)[1]]) for tid in text_order()]
-    for lang in set(LANGUAGES) - set(OWN):
-        out[lang] = list(out["en"])
-    return out
+    return every_folder(out)
 
 
 def check_texts(entries: dict[str, list[tuple[str, str]]]) -> None:
     en = dict(entries["en"])
-    assert len(en) == WISH_COUNT
-    assert [k for k, _ in entries["en"]][:52] == (
+    require(len(en) == WISH_COUNT)
+    require([k for k, _ in entries["en"]][:52] == (
         [f"cfg_time_task_name_{t}" for t in range(26, 76)] + ["cfg_time_task_name_100", "cfg_time_task_name_76"]
-    )
-    assert all(en[f"cfg_time_task_name_{t}"] == "Great Wish" for t in range(26, 51))
-    assert all(en[f"cfg_time_task_name_{t}"] == "Rare Wish" for t in range(51, 76))
-    assert all(en[f"cfg_time_task_name_{t}"] == "Epic Wish" for t in range(76, 101))
-    for lang in OWN:
+    ))
+    require(all(en[f"cfg_time_task_name_{t}"] == "Great Wish" for t in range(26, 51)))
+    require(all(en[f"cfg_time_task_name_{t}"] == "Rare Wish" for t in range(51, 76)))
+    require(all(en[f"cfg_time_task_name_{t}"] == "Epic Wish" for t in range(76, 101)))
+    for lang in TRANSLATED:
         by_key = dict(entries[lang])
         names = {q: {by_key[f"cfg_time_task_name_{wish_id(t, q, n)}"] for t in TYPES for n in range(1, 26)}
                  for q in QUALITIES}
-        assert all(len(v) == 1 for v in names.values()), lang  # one name per quality
-        assert len({v.pop() for v in names.values()}) == 5, lang  # and the qualities differ
-    for a in OWN:
-        for b in OWN:
+        require(all(len(v) == 1 for v in names.values()), lang)  # one name per quality
+        require(len({v.pop() for v in names.values()}) == 5, lang)  # and the qualities differ
+    for a in TRANSLATED:
+        for b in TRANSLATED:
             if a < b:
-                assert all(x != y for (_, x), (_, y) in zip(entries[a], entries[b])), (a, b)
+                require(all(x != y for (_, x), (_, y) in zip(entries[a], entries[b])), (a, b))
 
 
 def build(ds: DataSet) -> None:
     wishes = ds.add_table(wish_table())
-    check_wishes(wishes)
+    validate("cfg_time_task", check_wishes, wishes)
     rewards = ds.add_table(ConfigTable("cfg_time_task_reward", REWARD_HEAD, wish_reward_rows()))
-    check_rewards(ds, rewards, wishes)
+    validate("cfg_time_task_reward", check_rewards, ds, rewards, wishes)
     entries = texts()
-    check_texts(entries)
+    validate("cfg_time_task_kv", check_texts, entries)
     ds.add_texts("cfg_time_task_kv", entries)
