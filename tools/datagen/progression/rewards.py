@@ -19,8 +19,7 @@ amount that is no item (id 0).
   parse_counted_cost_list(text)   back to entries
   check_entries(ds, entries, types, where)
                                   types allowed, ids that exist: goods in
-                                  cfg_goods, armor in cfg_armor once it is
-                                  written (by the armor id rule before)
+                                  cfg_goods, armor in cfg_armor
 
 Jump target: "" for none, else the kind and its fields joined by ",": kind 1
 one dotted view path, kinds 2 and 5 three whole numbers, kind 3 four.
