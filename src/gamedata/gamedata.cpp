@@ -70,6 +70,22 @@ void run_jobs(std::vector<std::function<void()>>& jobs, unsigned threads) {
     for (auto& t : pool) t.join();
 }
 
+// Whether `dir` is a directory; if not, says so once in `sink`, in place of
+// one "there is none" for every file that it should hold.
+bool check_directory(const std::filesystem::path& dir, DiagnosticSink& sink) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    if (std::filesystem::is_directory(status)) return true;
+    if (status.type() == std::filesystem::file_type::not_found) {
+        sink.report_file("expected a data directory, but there is none");
+    } else if (ec) {
+        sink.report_file("expected a data directory, but it cannot be read: " + ec.message());
+    } else {
+        sink.report_file("expected a data directory, found a file");
+    }
+    return false;
+}
+
 }  // namespace
 
 std::span<const std::string_view> table_names() noexcept {
@@ -95,6 +111,16 @@ LoadResult GameData::load(const LoadOptions& options) {
         sinks.push_back(std::make_unique<DiagnosticSink>(path.generic_string()));
         return *sinks.back();
     };
+    const auto finish = [&] {
+        for (auto& sink : sinks) result.problems += sink->flush_to(result.diagnostics);
+        result.duration = std::chrono::steady_clock::now() - started;
+    };
+
+    // Every file is under cfg/: without it there is nothing to read.
+    if (!check_directory(options.root, sink_for(options.root)) || !check_directory(cfg, sink_for(cfg))) {
+        finish();
+        return result;
+    }
 
     // Settings.
     std::optional<Settings> settings;
@@ -109,7 +135,8 @@ LoadResult GameData::load(const LoadOptions& options) {
     // Text tables of the language.
     const auto text_names = text_table_names();
     std::vector<std::unique_ptr<TextTable>> texts(text_names.size());
-    for (std::size_t i = 0; i < text_names.size(); ++i) {
+    const bool has_localization = check_directory(localization, sink_for(localization));
+    for (std::size_t i = 0; has_localization && i < text_names.size(); ++i) {
         const auto path = localization / std::string(text_names[i]);
         DiagnosticSink& sink = sink_for(path);
         jobs.emplace_back([path, &sink, &texts, name = text_names[i], i] {
@@ -129,9 +156,8 @@ LoadResult GameData::load(const LoadOptions& options) {
 
     run_jobs(jobs, options.threads);
 
-    for (auto& sink : sinks) sink->flush_to(result.diagnostics);
-    result.duration = std::chrono::steady_clock::now() - started;
-    if (!result.diagnostics.empty()) return result;
+    finish();
+    if (result.problems != 0) return result;
 
     data->settings_ = std::move(*settings);
     data->texts_.adopt(std::move(texts));

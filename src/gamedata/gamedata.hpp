@@ -46,7 +46,10 @@ class GameData;
 
 struct LoadResult {
     std::unique_ptr<const GameData> data;  // null when any problem was found
-    std::vector<Diagnostic> diagnostics;   // every problem found, in file order
+    std::vector<Diagnostic> diagnostics;   // the problems found, in file order
+    // How many problems were found: a file's diagnostics stop after a limit
+    // (a note says how many more there were), the count does not.
+    std::size_t problems = 0;
     std::chrono::nanoseconds duration{};
 
     [[nodiscard]] explicit operator bool() const noexcept { return data != nullptr; }

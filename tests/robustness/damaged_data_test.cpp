@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "robustness/scratch.hpp"
+#include "support/cli.hpp"
 
 namespace gamedata {
 namespace {
@@ -76,6 +77,10 @@ std::size_t line_of(const ScratchData& data, std::string_view rel, std::string_v
     return 1;
 }
 
+std::string language_folder(const ScratchData& data) {
+    return "cfg/localization/" + std::string(to_string(data.language()));
+}
+
 struct Damage {
     const char* what;
     std::function<std::vector<Expected>(const ScratchData&)> apply;
@@ -115,6 +120,27 @@ const std::vector<Damage>& single_faults() {
          [](const ScratchData& d) -> std::vector<Expected> {
              std::filesystem::remove(d.path(d.text_path("cfg_goods_kv")));
              return {{d.text_path("cfg_goods_kv"), 0, 0, "expected a data file, but there is none"}};
+         }},
+        // A directory that is missing is one problem, not one for each file
+        // it should hold; the files elsewhere are still checked.
+        {"missing configuration folder",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             std::filesystem::remove_all(d.path("cfg"));
+             return {{"cfg", 0, 0, "expected a data directory, but there is none"}};
+         }},
+        {"missing language folder, and a damaged table beside it",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             std::filesystem::remove_all(d.path(language_folder(d)));
+             d.write(kGoods, "");
+             return {
+                 {language_folder(d), 0, 0, "expected a data directory, but there is none"},
+                 {std::string(kGoods), 1, 1, "expected the head line `-- head: ...`, found an empty file"}};
+         }},
+        {"file in place of the language folder",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             std::filesystem::remove_all(d.path(language_folder(d)));
+             d.write(language_folder(d), "");
+             return {{language_folder(d), 0, 0, "expected a data directory, found a file"}};
          }},
         {"directory in place of the settings file",
          [](const ScratchData& d) -> std::vector<Expected> {
@@ -288,13 +314,13 @@ void expect_refused(const ScratchData& data, const std::vector<std::string>& exp
     EXPECT_EQ(result.data, nullptr) << what;
     EXPECT_EQ(shown(result.diagnostics), expected) << what;
 
-    const auto cli = testing::cli_path();
-    if (!cli) return;
-    const auto run = testing::run_cli(*cli, {"--root", data.root().string(), "summary"}, data.root());
+    const auto run = testing::run_cli({"--root", data.root().string(), "summary"});
     EXPECT_EQ(run.exit_code, 3) << what;
     EXPECT_TRUE(run.out.empty()) << what;
-    for (const auto& line : expected)
-        EXPECT_NE(run.err.find(line + "\n"), std::string::npos) << what << ": " << line;
+    std::string report;
+    for (const auto& line : expected) report += line + "\n";
+    report += "gamedata: the data set did not load (" + std::to_string(expected.size()) + " problem(s))\n";
+    EXPECT_EQ(run.err, report) << what;
 }
 
 TEST(DamagedData, TheShippedCopyLoads) {
@@ -348,6 +374,35 @@ TEST(DamagedData, EveryFaultOfOneDataSetIsReportedInOneRun) {
     EXPECT_EQ(shown(result.diagnostics), shown(data, expected));
 }
 
+TEST(DamagedData, ProblemsPastTheListedOnesAreCounted) {
+    const ScratchData data;
+    std::string text = data.read(kGoods);
+    std::size_t damaged = 0;
+    for (std::size_t at = text.find(",group="); at != std::string::npos; at = text.find(",group=", at + 1)) {
+        text.replace(at + 7, text.find(',', at + 7) - (at + 7), "'x'");
+        ++damaged;
+    }
+    data.write(kGoods, text);
+    const LoadResult result = data.load();
+    EXPECT_EQ(result.problems, damaged);
+    ASSERT_EQ(result.diagnostics.size(), 51u);
+    EXPECT_EQ(to_string(result.diagnostics.back()),
+              data.file_name(kGoods) + ": " + std::to_string(damaged - 50) + " further problem(s) not shown");
+}
+
+TEST(DamagedData, ARootThatIsNoDirectoryIsOneProblem) {
+    const ScratchData data;
+    data.write("file", "");
+    for (const auto& [root, message] :
+         {std::pair{data.path("absent"), "expected a data directory, but there is none"},
+          std::pair{data.path("file"), "expected a data directory, found a file"}}) {
+        const LoadResult result = GameData::load({.root = root, .language = Language::en, .threads = 0});
+        EXPECT_EQ(result.problems, 1u);
+        EXPECT_EQ(shown(result.diagnostics),
+                  std::vector<std::string>{root.generic_string() + ": " + message});
+    }
+}
+
 TEST(DamagedData, AHeadOfAnyLengthIsCheckedQuickly) {
     // 100,000 names and a repeat at the end: the names are not compared pair
     // by pair (that took half a minute), and the repeat is still found.
@@ -368,19 +423,15 @@ TEST(DamagedData, AHeadOfAnyLengthIsCheckedQuickly) {
 }
 
 TEST(DamagedData, LanguageCodesOtherThanTheSevenAreRefused) {
-    const auto cli = testing::cli_path();
-    if (!cli) GTEST_SKIP() << "the command-line tool is not built";
     const ScratchData data;
     for (const char* code : {"../en", "EN", "", "en/", "english"}) {
-        const auto run =
-            testing::run_cli(*cli, {"--root", data.root().string(), "--lang", code, "summary"}, data.root());
+        const auto run = testing::run_cli({"--root", data.root().string(), "--lang", code, "summary"});
         EXPECT_EQ(run.exit_code, 2) << code;
         EXPECT_EQ(run.err, "gamedata: unknown language code '" + std::string(code) +
                                "'; expected de, en, es, fr, jp, ko or tr\n")
             << code;
     }
-    const auto run =
-        testing::run_cli(*cli, {"--root", data.root().string(), "--lang", "en", "summary"}, data.root());
+    const auto run = testing::run_cli({"--root", data.root().string(), "--lang", "en", "summary"});
     EXPECT_EQ(run.exit_code, 0) << run.err;
 }
 

@@ -4,17 +4,12 @@
 // damaged by a test; the shipped res/ itself is only ever read.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,56 +109,5 @@ private:
     Language language_;
     fs::path root_;
 };
-
-// The command-line tool of this build: beside the test binary's directory,
-// or where GAMEDATA_CLI names it. None when the tool is not built.
-inline std::optional<fs::path> cli_path() {
-    if (const char* named = std::getenv("GAMEDATA_CLI")) return fs::path(named);
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
-    for (const fs::path& candidate :
-         {self.parent_path().parent_path() / "gamedata", self.parent_path() / "gamedata"}) {
-        if (fs::is_regular_file(candidate, ec)) return candidate;
-    }
-    return std::nullopt;
-}
-
-struct CliRun {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
-
-inline std::string shell_quoted(std::string_view s) {
-    std::string out = "'";
-    for (const char c : s) {
-        if (c == '\'') {
-            out += "'\\''";
-        } else {
-            out += c;
-        }
-    }
-    return out + "'";
-}
-
-// Runs the tool with `args`; its output and errors are captured in files
-// beside `scratch`.
-inline CliRun run_cli(const fs::path& cli, const std::vector<std::string>& args, const fs::path& scratch) {
-    const fs::path out = scratch.string() + ".out";
-    const fs::path err = scratch.string() + ".err";
-    std::string command = shell_quoted(cli.string());
-    for (const auto& a : args) command += " " + shell_quoted(a);
-    command += " >" + shell_quoted(out.string()) + " 2>" + shell_quoted(err.string());
-    const int status = std::system(command.c_str());
-    CliRun run;
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = read_bytes(out);
-    run.err = read_bytes(err);
-    std::error_code ec;
-    fs::remove(out, ec);
-    fs::remove(err, ec);
-    return run;
-}
 
 }  // namespace gamedata::testing

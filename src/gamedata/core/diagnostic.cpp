@@ -1,5 +1,7 @@
 #include "gamedata/core/diagnostic.hpp"
 
+#include <utility>
+
 namespace gamedata {
 
 std::string to_string(const Diagnostic& diagnostic) {
@@ -20,13 +22,13 @@ void DiagnosticSink::report(std::uint32_t line, std::uint32_t column, std::strin
     if (kept_.size() < limit_) kept_.push_back({file_, line, column, std::move(message)});
 }
 
-void DiagnosticSink::flush_to(std::vector<Diagnostic>& out) {
+std::size_t DiagnosticSink::flush_to(std::vector<Diagnostic>& out) {
     for (auto& d : kept_) out.push_back(std::move(d));
     if (count_ > kept_.size()) {
         out.push_back({file_, 0, 0, std::to_string(count_ - kept_.size()) + " further problem(s) not shown"});
     }
     kept_.clear();
-    count_ = 0;
+    return std::exchange(count_, 0);
 }
 
 }  // namespace gamedata

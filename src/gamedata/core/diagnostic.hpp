@@ -31,8 +31,9 @@ public:
 
     [[nodiscard]] bool failed() const noexcept { return count_ != 0; }
     [[nodiscard]] const std::string& file() const noexcept { return file_; }
-    // Moves the kept diagnostics (and a note on how many were dropped) to `out`.
-    void flush_to(std::vector<Diagnostic>& out);
+    // Moves the kept diagnostics (and a note on how many were dropped) to
+    // `out`; returns how many problems were reported, kept or not.
+    std::size_t flush_to(std::vector<Diagnostic>& out);
 
 private:
     std::string file_;
