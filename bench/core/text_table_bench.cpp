@@ -5,7 +5,9 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "gamedata/core/texts.hpp"
 #include "support/counting_allocator.hpp"
@@ -53,7 +55,9 @@ struct LookupData {
     std::unique_ptr<BenchTable> table = load_table(synthetic_files(kLookupRows).table);
     Texts texts{Language::en};
     LookupData() {
-        texts.add(load_texts(synthetic_files(kLookupRows).texts));
+        std::vector<std::unique_ptr<TextTable>> tables;
+        tables.push_back(load_texts(synthetic_files(kLookupRows).texts));
+        texts.adopt(std::move(tables));
         table->link_texts(texts.table("cfg_bench_kv"));
     }
 };

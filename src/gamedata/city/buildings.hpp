@@ -184,10 +184,10 @@ struct TableSpec<MarketLimit> {
 using MarketLimitTable = Table<MarketLimit>;
 
 // Parsed and indexed in city/tables.cpp.
-extern template class Table<Building>;
-extern template class Table<BuildingLevel>;
-extern template class Table<BuildingCondition>;
-extern template class Table<BuildingLevelFunction>;
-extern template class Table<MarketLimit>;
+GAMEDATA_EXTERN_TABLE(Building);
+GAMEDATA_EXTERN_TABLE(BuildingLevel);
+GAMEDATA_EXTERN_TABLE(BuildingCondition);
+GAMEDATA_EXTERN_TABLE(BuildingLevelFunction);
+GAMEDATA_EXTERN_TABLE(MarketLimit);
 
 }  // namespace gamedata

@@ -56,6 +56,6 @@ inline RowRange<PowerValue> power_levels(const PowerTable& table, PowerKind kind
 }
 
 // Parsed and indexed in city/tables.cpp.
-extern template class Table<PowerValue>;
+GAMEDATA_EXTERN_TABLE(PowerValue);
 
 }  // namespace gamedata

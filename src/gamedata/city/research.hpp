@@ -121,8 +121,8 @@ inline RowRange<TechnologyCondition> technology_prerequisites(const TechnologyCo
 }
 
 // Parsed and indexed in city/tables.cpp.
-extern template class Table<Technology>;
-extern template class Table<TechnologyLevel>;
-extern template class Table<TechnologyCondition>;
+GAMEDATA_EXTERN_TABLE(Technology);
+GAMEDATA_EXTERN_TABLE(TechnologyLevel);
+GAMEDATA_EXTERN_TABLE(TechnologyCondition);
 
 }  // namespace gamedata

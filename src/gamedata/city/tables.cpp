@@ -6,14 +6,14 @@
 
 namespace gamedata {
 
-template class Table<Building>;
-template class Table<BuildingLevel>;
-template class Table<BuildingCondition>;
-template class Table<BuildingLevelFunction>;
-template class Table<MarketLimit>;
-template class Table<PowerValue>;
-template class Table<Technology>;
-template class Table<TechnologyLevel>;
-template class Table<TechnologyCondition>;
+GAMEDATA_COMPILE_TABLE(Building);
+GAMEDATA_COMPILE_TABLE(BuildingLevel);
+GAMEDATA_COMPILE_TABLE(BuildingCondition);
+GAMEDATA_COMPILE_TABLE(BuildingLevelFunction);
+GAMEDATA_COMPILE_TABLE(MarketLimit);
+GAMEDATA_COMPILE_TABLE(PowerValue);
+GAMEDATA_COMPILE_TABLE(Technology);
+GAMEDATA_COMPILE_TABLE(TechnologyLevel);
+GAMEDATA_COMPILE_TABLE(TechnologyCondition);
 
 }  // namespace gamedata

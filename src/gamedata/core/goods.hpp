@@ -110,6 +110,6 @@ inline RowRange<Goods> goods_of_family(const GoodsTable& table, GoodsFamily fami
 }
 
 // Parsed and indexed in core/tables.cpp.
-extern template class Table<Goods>;
+GAMEDATA_EXTERN_TABLE(Goods);
 
 }  // namespace gamedata

@@ -793,3 +793,20 @@ std::size_t Table<Row>::memory_bytes() const noexcept {
 }
 
 }  // namespace gamedata
+
+// Declares that the loading code of table `Row` (its parser, the key lookup
+// of generic readers and its memory count) is compiled once, in the
+// library's `<domain>/tables.cpp` (see GAMEDATA_COMPILE_TABLE), and not in
+// every file that reads the table. Each domain header names its tables so.
+#define GAMEDATA_EXTERN_TABLE(Row)                                                                           \
+    extern template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);              \
+    extern template std::vector<std::size_t> Table<Row>::find_rows(std::size_t,                              \
+                                                                   std::span<const std::string_view>) const; \
+    extern template std::size_t Table<Row>::memory_bytes() const noexcept
+
+// Compiles the loading code of table `Row` in this file.
+#define GAMEDATA_COMPILE_TABLE(Row)                                                                         \
+    template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);                    \
+    template std::vector<std::size_t> Table<Row>::find_rows(std::size_t, std::span<const std::string_view>) \
+        const;                                                                                              \
+    template std::size_t Table<Row>::memory_bytes() const noexcept

@@ -4,6 +4,6 @@
 
 namespace gamedata {
 
-template class Table<Goods>;
+GAMEDATA_COMPILE_TABLE(Goods);
 
 }  // namespace gamedata

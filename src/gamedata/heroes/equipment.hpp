@@ -380,14 +380,14 @@ inline RowRange<PackArmorStuff> pack_contents(const PackArmorStuffTable& table, 
 }
 
 // Parsed and indexed in heroes/tables.cpp.
-extern template class Table<Armor>;
-extern template class Table<ArmorStuff>;
-extern template class Table<ArmorStuffGroup>;
-extern template class Table<ArmorStuffMake>;
-extern template class Table<ArmorStuffUpgrade>;
-extern template class Table<ArmorSynth>;
-extern template class Table<ArmorSuit>;
-extern template class Table<ArmorSuitInfo>;
-extern template class Table<PackArmorStuff>;
+GAMEDATA_EXTERN_TABLE(Armor);
+GAMEDATA_EXTERN_TABLE(ArmorStuff);
+GAMEDATA_EXTERN_TABLE(ArmorStuffGroup);
+GAMEDATA_EXTERN_TABLE(ArmorStuffMake);
+GAMEDATA_EXTERN_TABLE(ArmorStuffUpgrade);
+GAMEDATA_EXTERN_TABLE(ArmorSynth);
+GAMEDATA_EXTERN_TABLE(ArmorSuit);
+GAMEDATA_EXTERN_TABLE(ArmorSuitInfo);
+GAMEDATA_EXTERN_TABLE(PackArmorStuff);
 
 }  // namespace gamedata

@@ -233,10 +233,10 @@ inline const HorseUpgradeAddon* mount_addon(const HorseUpgradeAddonTable& table,
 }
 
 // Parsed and indexed in heroes/tables.cpp.
-extern template class Table<Gem>;
-extern template class Table<GemUpgrade>;
-extern template class Table<HorseStuff>;
-extern template class Table<HorseUpgrade>;
-extern template class Table<HorseUpgradeAddon>;
+GAMEDATA_EXTERN_TABLE(Gem);
+GAMEDATA_EXTERN_TABLE(GemUpgrade);
+GAMEDATA_EXTERN_TABLE(HorseStuff);
+GAMEDATA_EXTERN_TABLE(HorseUpgrade);
+GAMEDATA_EXTERN_TABLE(HorseUpgradeAddon);
 
 }  // namespace gamedata

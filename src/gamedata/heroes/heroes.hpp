@@ -255,11 +255,11 @@ inline constexpr HeroAttributes hero_attributes(const MonsterAttributes& monster
 }
 
 // Parsed and indexed in heroes/tables.cpp.
-extern template class Table<HeroLevel>;
-extern template class Table<HeroSkillInfo>;
-extern template class Table<HeroSkill>;
-extern template class Table<SkillBookLevel>;
-extern template class Table<SkillCardLevel>;
-extern template class Table<RewardHero>;
+GAMEDATA_EXTERN_TABLE(HeroLevel);
+GAMEDATA_EXTERN_TABLE(HeroSkillInfo);
+GAMEDATA_EXTERN_TABLE(HeroSkill);
+GAMEDATA_EXTERN_TABLE(SkillBookLevel);
+GAMEDATA_EXTERN_TABLE(SkillCardLevel);
+GAMEDATA_EXTERN_TABLE(RewardHero);
 
 }  // namespace gamedata

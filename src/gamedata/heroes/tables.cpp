@@ -6,25 +6,25 @@
 
 namespace gamedata {
 
-template class Table<Armor>;
-template class Table<ArmorStuff>;
-template class Table<ArmorStuffGroup>;
-template class Table<ArmorStuffMake>;
-template class Table<ArmorStuffUpgrade>;
-template class Table<ArmorSynth>;
-template class Table<ArmorSuit>;
-template class Table<ArmorSuitInfo>;
-template class Table<PackArmorStuff>;
-template class Table<Gem>;
-template class Table<GemUpgrade>;
-template class Table<HorseStuff>;
-template class Table<HorseUpgrade>;
-template class Table<HorseUpgradeAddon>;
-template class Table<HeroLevel>;
-template class Table<HeroSkillInfo>;
-template class Table<HeroSkill>;
-template class Table<SkillBookLevel>;
-template class Table<SkillCardLevel>;
-template class Table<RewardHero>;
+GAMEDATA_COMPILE_TABLE(Armor);
+GAMEDATA_COMPILE_TABLE(ArmorStuff);
+GAMEDATA_COMPILE_TABLE(ArmorStuffGroup);
+GAMEDATA_COMPILE_TABLE(ArmorStuffMake);
+GAMEDATA_COMPILE_TABLE(ArmorStuffUpgrade);
+GAMEDATA_COMPILE_TABLE(ArmorSynth);
+GAMEDATA_COMPILE_TABLE(ArmorSuit);
+GAMEDATA_COMPILE_TABLE(ArmorSuitInfo);
+GAMEDATA_COMPILE_TABLE(PackArmorStuff);
+GAMEDATA_COMPILE_TABLE(Gem);
+GAMEDATA_COMPILE_TABLE(GemUpgrade);
+GAMEDATA_COMPILE_TABLE(HorseStuff);
+GAMEDATA_COMPILE_TABLE(HorseUpgrade);
+GAMEDATA_COMPILE_TABLE(HorseUpgradeAddon);
+GAMEDATA_COMPILE_TABLE(HeroLevel);
+GAMEDATA_COMPILE_TABLE(HeroSkillInfo);
+GAMEDATA_COMPILE_TABLE(HeroSkill);
+GAMEDATA_COMPILE_TABLE(SkillBookLevel);
+GAMEDATA_COMPILE_TABLE(SkillCardLevel);
+GAMEDATA_COMPILE_TABLE(RewardHero);
 
 }  // namespace gamedata

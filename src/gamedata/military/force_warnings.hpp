@@ -92,7 +92,7 @@ inline std::optional<std::int32_t> wild_force_figure(const WildForceWarningTable
 }
 
 // Parsed and indexed in military/tables.cpp.
-extern template class Table<CityForceWarning>;
-extern template class Table<WildForceWarning>;
+GAMEDATA_EXTERN_TABLE(CityForceWarning);
+GAMEDATA_EXTERN_TABLE(WildForceWarning);
 
 }  // namespace gamedata

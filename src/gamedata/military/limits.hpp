@@ -130,9 +130,9 @@ const Row* limits_at(const Table<Row>& table, std::int32_t level) noexcept {
 }
 
 // Parsed and indexed in military/tables.cpp.
-extern template class Table<BarrackLimit>;
-extern template class Table<GroundLimit>;
-extern template class Table<BalefireLimit>;
-extern template class Table<WallLimit>;
+GAMEDATA_EXTERN_TABLE(BarrackLimit);
+GAMEDATA_EXTERN_TABLE(GroundLimit);
+GAMEDATA_EXTERN_TABLE(BalefireLimit);
+GAMEDATA_EXTERN_TABLE(WallLimit);
 
 }  // namespace gamedata

@@ -129,8 +129,8 @@ inline RowRange<MonsterDropShow> monster_drops(const MonsterDropShowTable& table
 }
 
 // Parsed and indexed in military/tables.cpp.
-extern template class Table<Monster>;
-extern template class Table<MonsterAttributes>;
-extern template class Table<MonsterDropShow>;
+GAMEDATA_EXTERN_TABLE(Monster);
+GAMEDATA_EXTERN_TABLE(MonsterAttributes);
+GAMEDATA_EXTERN_TABLE(MonsterDropShow);
 
 }  // namespace gamedata

@@ -59,6 +59,6 @@ inline RowRange<Stratagem> stratagems_of(const StratagemTable& table, StratagemU
 }
 
 // Parsed and indexed in military/tables.cpp.
-extern template class Table<Stratagem>;
+GAMEDATA_EXTERN_TABLE(Stratagem);
 
 }  // namespace gamedata

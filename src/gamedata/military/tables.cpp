@@ -9,23 +9,23 @@
 
 namespace gamedata {
 
-template class Table<CityForceWarning>;
-template class Table<WildForceWarning>;
-template class Table<BarrackLimit>;
-template class Table<GroundLimit>;
-template class Table<BalefireLimit>;
-template class Table<WallLimit>;
-template class Table<Monster>;
-template class Table<MonsterAttributes>;
-template class Table<MonsterDropShow>;
-template class Table<Stratagem>;
-template class Table<Soldier>;
-template class Table<SoldierCondition>;
-template class Table<Defence>;
-template class Table<DefenceCondition>;
-template class Table<WorldTile>;
-template class Table<Terrain>;
-template class Table<TreasureInfo>;
-template class Table<Province>;
+GAMEDATA_COMPILE_TABLE(CityForceWarning);
+GAMEDATA_COMPILE_TABLE(WildForceWarning);
+GAMEDATA_COMPILE_TABLE(BarrackLimit);
+GAMEDATA_COMPILE_TABLE(GroundLimit);
+GAMEDATA_COMPILE_TABLE(BalefireLimit);
+GAMEDATA_COMPILE_TABLE(WallLimit);
+GAMEDATA_COMPILE_TABLE(Monster);
+GAMEDATA_COMPILE_TABLE(MonsterAttributes);
+GAMEDATA_COMPILE_TABLE(MonsterDropShow);
+GAMEDATA_COMPILE_TABLE(Stratagem);
+GAMEDATA_COMPILE_TABLE(Soldier);
+GAMEDATA_COMPILE_TABLE(SoldierCondition);
+GAMEDATA_COMPILE_TABLE(Defence);
+GAMEDATA_COMPILE_TABLE(DefenceCondition);
+GAMEDATA_COMPILE_TABLE(WorldTile);
+GAMEDATA_COMPILE_TABLE(Terrain);
+GAMEDATA_COMPILE_TABLE(TreasureInfo);
+GAMEDATA_COMPILE_TABLE(Province);
 
 }  // namespace gamedata

@@ -214,9 +214,9 @@ inline const DefenceCondition* defence_prerequisite(const DefenceConditionTable&
 }
 
 // Parsed and indexed in military/tables.cpp.
-extern template class Table<Soldier>;
-extern template class Table<SoldierCondition>;
-extern template class Table<Defence>;
-extern template class Table<DefenceCondition>;
+GAMEDATA_EXTERN_TABLE(Soldier);
+GAMEDATA_EXTERN_TABLE(SoldierCondition);
+GAMEDATA_EXTERN_TABLE(Defence);
+GAMEDATA_EXTERN_TABLE(DefenceCondition);
 
 }  // namespace gamedata

@@ -134,9 +134,9 @@ inline const Province* find_province(const ProvinceTable& table, ProvinceId prov
 }
 
 // Parsed and indexed in military/tables.cpp.
-extern template class Table<WorldTile>;
-extern template class Table<Terrain>;
-extern template class Table<TreasureInfo>;
-extern template class Table<Province>;
+GAMEDATA_EXTERN_TABLE(WorldTile);
+GAMEDATA_EXTERN_TABLE(Terrain);
+GAMEDATA_EXTERN_TABLE(TreasureInfo);
+GAMEDATA_EXTERN_TABLE(Province);
 
 }  // namespace gamedata

@@ -286,13 +286,13 @@ struct TableSpec<AllianceTechnologyTier> {
 using AllianceTechnologyTierTable = Table<AllianceTechnologyTier>;
 
 // Parsed and indexed in progression/tables.cpp.
-extern template class Table<AllianceFlag>;
-extern template class Table<AllianceShopItem>;
-extern template class Table<AllianceTarget>;
-extern template class Table<AllianceCityPoint>;
-extern template class Table<AllianceTargetStage>;
-extern template class Table<AllianceTechnology>;
-extern template class Table<AllianceTechnologyLevel>;
-extern template class Table<AllianceTechnologyTier>;
+GAMEDATA_EXTERN_TABLE(AllianceFlag);
+GAMEDATA_EXTERN_TABLE(AllianceShopItem);
+GAMEDATA_EXTERN_TABLE(AllianceTarget);
+GAMEDATA_EXTERN_TABLE(AllianceCityPoint);
+GAMEDATA_EXTERN_TABLE(AllianceTargetStage);
+GAMEDATA_EXTERN_TABLE(AllianceTechnology);
+GAMEDATA_EXTERN_TABLE(AllianceTechnologyLevel);
+GAMEDATA_EXTERN_TABLE(AllianceTechnologyTier);
 
 }  // namespace gamedata

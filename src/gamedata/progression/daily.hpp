@@ -126,7 +126,7 @@ struct TableSpec<ActivityChest> {
 using ActivityChestTable = Table<ActivityChest>;
 
 // Parsed and indexed in progression/tables.cpp.
-extern template class Table<DailyTask>;
-extern template class Table<ActivityChest>;
+GAMEDATA_EXTERN_TABLE(DailyTask);
+GAMEDATA_EXTERN_TABLE(ActivityChest);
 
 }  // namespace gamedata

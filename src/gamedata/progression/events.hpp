@@ -189,9 +189,9 @@ struct TableSpec<ShareEvent> {
 using ShareEventTable = Table<ShareEvent>;
 
 // Parsed and indexed in progression/tables.cpp.
-extern template class Table<SignInDay>;
-extern template class Table<SpecialDateReward>;
-extern template class Table<OnlineReward>;
-extern template class Table<ShareEvent>;
+GAMEDATA_EXTERN_TABLE(SignInDay);
+GAMEDATA_EXTERN_TABLE(SpecialDateReward);
+GAMEDATA_EXTERN_TABLE(OnlineReward);
+GAMEDATA_EXTERN_TABLE(ShareEvent);
 
 }  // namespace gamedata

@@ -187,9 +187,9 @@ inline const AnimatedFace* find_face(const AnimatedFaceTable& table, std::int32_
 }
 
 // Parsed and indexed in progression/tables.cpp.
-extern template class Table<GuideStep>;
-extern template class Table<HelpEntry>;
-extern template class Table<AdvisorTip>;
-extern template class Table<AnimatedFace>;
+GAMEDATA_EXTERN_TABLE(GuideStep);
+GAMEDATA_EXTERN_TABLE(HelpEntry);
+GAMEDATA_EXTERN_TABLE(AdvisorTip);
+GAMEDATA_EXTERN_TABLE(AnimatedFace);
 
 }  // namespace gamedata

@@ -144,9 +144,9 @@ inline RowRange<QuestReward> quest_rewards(const QuestRewardTable& table, std::i
 }
 
 // Parsed and indexed in progression/tables.cpp.
-extern template class Table<Quest>;
-extern template class Table<QuestGroup>;
-extern template class Table<QuestGoal>;
-extern template class Table<QuestReward>;
+GAMEDATA_EXTERN_TABLE(Quest);
+GAMEDATA_EXTERN_TABLE(QuestGroup);
+GAMEDATA_EXTERN_TABLE(QuestGoal);
+GAMEDATA_EXTERN_TABLE(QuestReward);
 
 }  // namespace gamedata

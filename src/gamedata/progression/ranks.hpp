@@ -135,9 +135,9 @@ inline const VipPrivilege* vip_privilege(const VipPrivilegeTable& table, std::in
 }
 
 // Parsed and indexed in progression/tables.cpp.
-extern template class Table<Nobility>;
-extern template class Table<NobilityReward>;
-extern template class Table<VipLevel>;
-extern template class Table<VipPrivilege>;
+GAMEDATA_EXTERN_TABLE(Nobility);
+GAMEDATA_EXTERN_TABLE(NobilityReward);
+GAMEDATA_EXTERN_TABLE(VipLevel);
+GAMEDATA_EXTERN_TABLE(VipPrivilege);
 
 }  // namespace gamedata

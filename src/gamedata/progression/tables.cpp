@@ -11,35 +11,35 @@
 
 namespace gamedata {
 
-template class Table<AllianceFlag>;
-template class Table<AllianceShopItem>;
-template class Table<AllianceTarget>;
-template class Table<AllianceCityPoint>;
-template class Table<AllianceTargetStage>;
-template class Table<AllianceTechnology>;
-template class Table<AllianceTechnologyLevel>;
-template class Table<AllianceTechnologyTier>;
-template class Table<DailyTask>;
-template class Table<ActivityChest>;
-template class Table<SignInDay>;
-template class Table<SpecialDateReward>;
-template class Table<OnlineReward>;
-template class Table<ShareEvent>;
-template class Table<GuideStep>;
-template class Table<HelpEntry>;
-template class Table<AdvisorTip>;
-template class Table<AnimatedFace>;
-template class Table<Quest>;
-template class Table<QuestGroup>;
-template class Table<QuestGoal>;
-template class Table<QuestReward>;
-template class Table<Nobility>;
-template class Table<NobilityReward>;
-template class Table<VipLevel>;
-template class Table<VipPrivilege>;
-template class Table<Target>;
-template class Table<TargetGroupReward>;
-template class Table<Wish>;
-template class Table<WishReward>;
+GAMEDATA_COMPILE_TABLE(AllianceFlag);
+GAMEDATA_COMPILE_TABLE(AllianceShopItem);
+GAMEDATA_COMPILE_TABLE(AllianceTarget);
+GAMEDATA_COMPILE_TABLE(AllianceCityPoint);
+GAMEDATA_COMPILE_TABLE(AllianceTargetStage);
+GAMEDATA_COMPILE_TABLE(AllianceTechnology);
+GAMEDATA_COMPILE_TABLE(AllianceTechnologyLevel);
+GAMEDATA_COMPILE_TABLE(AllianceTechnologyTier);
+GAMEDATA_COMPILE_TABLE(DailyTask);
+GAMEDATA_COMPILE_TABLE(ActivityChest);
+GAMEDATA_COMPILE_TABLE(SignInDay);
+GAMEDATA_COMPILE_TABLE(SpecialDateReward);
+GAMEDATA_COMPILE_TABLE(OnlineReward);
+GAMEDATA_COMPILE_TABLE(ShareEvent);
+GAMEDATA_COMPILE_TABLE(GuideStep);
+GAMEDATA_COMPILE_TABLE(HelpEntry);
+GAMEDATA_COMPILE_TABLE(AdvisorTip);
+GAMEDATA_COMPILE_TABLE(AnimatedFace);
+GAMEDATA_COMPILE_TABLE(Quest);
+GAMEDATA_COMPILE_TABLE(QuestGroup);
+GAMEDATA_COMPILE_TABLE(QuestGoal);
+GAMEDATA_COMPILE_TABLE(QuestReward);
+GAMEDATA_COMPILE_TABLE(Nobility);
+GAMEDATA_COMPILE_TABLE(NobilityReward);
+GAMEDATA_COMPILE_TABLE(VipLevel);
+GAMEDATA_COMPILE_TABLE(VipPrivilege);
+GAMEDATA_COMPILE_TABLE(Target);
+GAMEDATA_COMPILE_TABLE(TargetGroupReward);
+GAMEDATA_COMPILE_TABLE(Wish);
+GAMEDATA_COMPILE_TABLE(WishReward);
 
 }  // namespace gamedata

@@ -89,7 +89,7 @@ struct TableSpec<TargetGroupReward> {
 using TargetGroupRewardTable = Table<TargetGroupReward>;
 
 // Parsed and indexed in progression/tables.cpp.
-extern template class Table<Target>;
-extern template class Table<TargetGroupReward>;
+GAMEDATA_EXTERN_TABLE(Target);
+GAMEDATA_EXTERN_TABLE(TargetGroupReward);
 
 }  // namespace gamedata

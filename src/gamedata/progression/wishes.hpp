@@ -71,7 +71,7 @@ inline RowRange<WishReward> wish_rewards(const WishRewardTable& table, std::int3
 }
 
 // Parsed and indexed in progression/tables.cpp.
-extern template class Table<Wish>;
-extern template class Table<WishReward>;
+GAMEDATA_EXTERN_TABLE(Wish);
+GAMEDATA_EXTERN_TABLE(WishReward);
 
 }  // namespace gamedata
