@@ -22,6 +22,8 @@ import heroes  # noqa: E402
 import progression  # noqa: E402
 import foundation  # noqa: E402
 from formats import LANGUAGES  # noqa: E402
+import glossary  # noqa: E402
+import typography  # noqa: E402
 
 # One package per area of the game, each with build(ds).
 PACKAGES = [foundation, city, military, heroes, progression]
@@ -55,7 +57,20 @@ def build() -> DataSet:
     failures = run_validators(ds.tables)
     if failures:
         raise DataError("\n".join(failures))
+    # Typesetting is the last step, on texts that passed their own checks;
+    # then every text to be written is held to the glossary and the rules.
+    typography.typeset_all(ds.texts)
+    validate("wording of the texts", _check_wording, ds)
+    failures = run_validators(ds.tables)
+    if failures:
+        raise DataError("\n".join(failures))
     return ds
+
+
+def _check_wording(ds: DataSet) -> None:
+    """Every text keeps to its language's glossary and typesetting rules."""
+    problems = glossary.problems(ds.texts) + typography.problems(ds.texts)
+    require(not problems, "\n  " + "\n  ".join(problems))
 
 
 def _check_text_tables(ds: DataSet) -> None:

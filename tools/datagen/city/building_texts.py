@@ -129,8 +129,8 @@ TEXTS: dict[int, dict[str, tuple[str, str, list[str]]]] = {
         ]),
     },
     HEADQUARTER: {
-        "en": ("Headquarter", "The centre of your city, where you set the tax rate and watch the population and the support rate.", [
-            "The Headquarter is the centre of your city. Here you set the tax rate and see the population and the support rate of your people. A higher tax rate brings more silver but lowers the support rate.",
+        "en": ("Headquarter", "The center of your city, where you set the tax rate and watch the population and the support rate.", [
+            "The Headquarter is the center of your city. Here you set the tax rate and see the population and the support rate of your people. A higher tax rate brings more silver but lowers the support rate.",
             "Upgrading the Headquarter adds building space outside the city and raises the silver storage.",
             "Most other buildings cannot rise above the level of the Headquarter.",
         ]),
@@ -178,7 +178,7 @@ TEXTS: dict[int, dict[str, tuple[str, str, list[str]]]] = {
         ]),
     },
     WAR_HALL: {
-        "en": ("War Hall", "Assembles your armies and holds the defence against occupation and plunder.", [
+        "en": ("War Hall", "Assembles your armies and holds the defense against occupation and plunder.", [
             "The War Hall is where armies are assembled and where you set the anti-occupation and anti-plunder deployment of the city. The wounded are cared for here as well.",
             "Upgrading the War Hall raises how many Barracks the city may hold and how many wounded it can heal.",
         ]),
@@ -333,7 +333,7 @@ TEXTS: dict[int, dict[str, tuple[str, str, list[str]]]] = {
     },
     WORKSHOP: {
         "en": ("Workshop", "Crafts gems and machines.", [
-            "The Workshop cuts gems and builds machines. It is needed for machine troops and for the defences of the Wall.",
+            "The Workshop cuts gems and builds machines. It is needed for machine troops and for the defenses of the Wall.",
             "Upgrading the Workshop speeds up crafting.",
         ]),
         "de": ("Werkstatt", "Fertigt Edelsteine und Maschinen.", [
@@ -442,9 +442,9 @@ TEXTS: dict[int, dict[str, tuple[str, str, list[str]]]] = {
         ]),
     },
     WALL: {
-        "en": ("Wall", "Protects the city; wall defences are built in it.", [
-            "The Wall protects your city. Wall defences are built in it, and it strengthens your defenders against occupation.",
-            "Upgrading the Wall unlocks more kinds of defences and raises how many it can hold.",
+        "en": ("Wall", "Protects the city; wall defenses are built in it.", [
+            "The Wall protects your city. Wall defenses are built in it, and it strengthens your defenders against occupation.",
+            "Upgrading the Wall unlocks more kinds of defenses and raises how many it can hold.",
         ]),
         "de": ("Mauer", "Schützt die Stadt; in ihr werden Verteidigungsanlagen errichtet.", [
             "Die Mauer schützt deine Stadt. In ihr werden Verteidigungsanlagen errichtet, und sie stärkt deine Verteidiger gegen Besetzung.",

@@ -57,9 +57,9 @@ TEXTS: dict[int, dict[str, tuple[str, str]]] = {
     },
     1014: {
         "en": ("Housing ", "Increases the capacity of cottages."),
-        "de": ("Wohnungsbau", "Erhöht die Kapazität der Hütten."),
+        "de": ("Wohnungsbau", "Erhöht die Kapazität der Wohnhäuser."),
         "es": ("Vivienda", "Aumenta la capacidad de las casas."),
-        "fr": ("Logement", "Augmente la capacité des chaumières."),
+        "fr": ("Logement", "Augmente la capacité des maisons."),
     },
     1021: {
         "en": ("Pacifying", "Increases the recovery speed of the wounded."),
@@ -76,8 +76,8 @@ TEXTS: dict[int, dict[str, tuple[str, str]]] = {
     1041: {
         "en": ("Def Space", "Increases the defense space."),
         "de": ("Verteidigungsraum", "Erhöht den Verteidigungsraum."),
-        "es": ("Espacio defensivo", "Aumenta el espacio defensivo."),
-        "fr": ("Espace défensif", "Augmente l'espace défensif."),
+        "es": ("Espacio de defensa", "Aumenta el espacio de defensa."),
+        "fr": ("Espace de défense", "Augmente l'espace de défense."),
     },
     1042: {
         "en": ("Def Durability", "Increases the durability of the wall and the defenses."),

@@ -93,7 +93,7 @@ RESOURCES = {
     "de": {1: ("Nahrung", "Nahrungs"), 2: ("Holz", "Holz"), 3: ("Stein", "Stein"), 4: ("Eisen", "Eisen"), 5: ("Silber", "Silber")},
     "es": {1: ("Comida", "de comida"), 2: ("Madera", "de madera"), 3: ("Piedra", "de piedra"), 4: ("Hierro", "de hierro"), 5: ("Plata", "de plata")},
     "fr": {1: ("Nourriture", "de nourriture"), 2: ("Bois", "de bois"), 3: ("Pierre", "de pierre"), 4: ("Fer", "de fer"), 5: ("Argent", "d'argent")},
-    "jp": {1: ("食料", "食料"), 2: ("木材", "木材"), 3: ("石材", "石材"), 4: ("鉄", "鉄"), 5: ("銀", "銀")},
+    "jp": {1: ("食料", "食料"), 2: ("木材", "木材"), 3: ("石材", "石材"), 4: ("鉄", "鉄"), 5: ("銀貨", "銀貨")},
 }
 
 # --------------------------------------------------------------------------
@@ -432,7 +432,7 @@ def city_goods() -> list[Goods]:
     # The blueprint that upgrades of the resource buildings ask for, and builders.
     add(400020, 150, 3, 11, 0, 0, 0, 0, "material", _t(
         ("Building Blueprint", "Needed to upgrade the Farm and the Sawmill from level 11 on and the Quarry to levels 11 to 13; each upgrade uses one."),
-        ("Bauplan", "Wird für den Ausbau von Farm und Sägewerk ab Stufe 11 und des Steinbruchs auf die Stufen 11 bis 13 benötigt; jeder Ausbau verbraucht einen."),
+        ("Bauplan", "Wird für den Ausbau von Bauernhof und Sägewerk ab Stufe 11 und des Steinbruchs auf die Stufen 11 bis 13 benötigt; jeder Ausbau verbraucht einen."),
         ("Plano de construcción", "Necesario para mejorar la Granja y el Aserradero a partir del nivel 11 y la Cantera a los niveles 11 a 13; cada mejora consume uno."),
         ("Plan de construction", "Nécessaire pour améliorer la Ferme et la Scierie à partir du niveau 11 et la Carrière aux niveaux 11 à 13 ; chaque amélioration en consomme un."),
         ("建築設計図", "農場と製材所をレベル11以上に、採石場をレベル11～13にアップグレードするのに必要です。アップグレードごとに1枚消費します。")))
@@ -474,7 +474,7 @@ def city_goods() -> list[Goods]:
             (f"Zustimmung +{n}", f"Erhöht die Zustimmung in der Stadt um {n}."),
             (f"Apoyo +{n}", f"Aumenta en {n} el índice de apoyo de la ciudad."),
             (f"Soutien +{n}", f"Augmente de {n} le taux de soutien de la ville."),
-            (f"民心+{n}", f"都市の民心を{n}上げます。")))
+            (f"支持率+{n}", f"都市の支持率を{n}上げます。")))
     for gid, n, value in ((400053, 500, 30), (400054, 2000, 100), (400055, 5000, 220)):
         a = {lang: amount(lang, n) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 5, 1, n, 1, 1, "general", _t(
@@ -491,15 +491,15 @@ def city_goods() -> list[Goods]:
             (f"Moral +{n}", f"Augmente de {n} le moral des troupes de la ville."),
             (f"士気+{n}", f"都市の部隊の士気を{n}上げます。")))
 
-    # Truce and protection from scouts (city buffs 10 and 11).
+    # Peace shield and protection from scouts (city buffs 10 and 11).
     for gid, seconds, value in ((400060, 28800, 100), (400061, 86400, 250), (400062, 259200, 600)):
         d = {lang: duration(lang, seconds) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 3, 4, seconds, 1, 0, "buff", _t(
-            (f"Truce ({d['en']})", f"Protects your city from attacks and scouts for {d['en']}. Attacking or scouting ends the truce."),
-            (f"Waffenstillstand ({d['de']})", f"Schützt deine Stadt {d['de']} lang vor Angriffen und Spähern. Ein eigener Angriff oder Spähtrupp beendet ihn."),
-            (f"Tregua ({d['es']})", f"Protege tu ciudad de ataques y exploradores durante {d['es']}. Atacar o explorar pone fin a la tregua."),
-            (f"Trêve ({d['fr']})", f"Protège votre ville des attaques et des éclaireurs pendant {d['fr']}. Attaquer ou envoyer des éclaireurs met fin à la trêve."),
-            (f"休戦（{d['jp']}）", f"{d['jp']}の間、都市を攻撃と偵察から守ります。攻撃や偵察を行うと休戦は終了します。")), cb=10)
+            (f"Peace Shield ({d['en']})", f"Protects your city from attacks and scouts for {d['en']}. Attacking or scouting lifts the Peace Shield."),
+            (f"Friedensschild ({d['de']})", f"Schützt deine Stadt {d['de']} lang vor Angriffen und Spähern. Ein eigener Angriff oder Spähtrupp beendet ihn."),
+            (f"Escudo de paz ({d['es']})", f"Protege tu ciudad de ataques y exploradores durante {d['es']}. Atacar o explorar retira el escudo de paz."),
+            (f"Bouclier de paix ({d['fr']})", f"Protège votre ville des attaques et des éclaireurs pendant {d['fr']}. Attaquer ou envoyer des éclaireurs lève le bouclier de paix."),
+            (f"平和シールド（{d['jp']}）", f"{d['jp']}の間、都市を攻撃と偵察から守ります。攻撃や偵察を行うと平和シールドは解除されます。")), cb=10)
     for gid, seconds, value in ((400063, 28800, 60), (400064, 86400, 150), (400065, 259200, 400)):
         d = {lang: duration(lang, seconds) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 3, 4, seconds, 1, 0, "buff", _t(
@@ -560,7 +560,7 @@ def city_goods() -> list[Goods]:
         d = {lang: duration(lang, seconds) for lang in TRANSLATED_AND_JP}
         add(gid, value, 3, 3, 4, seconds, 1, 0, "buff", _t(
             (f"Gathering +{p}% ({d['en']})", f"Raises the gathering speed of your troops in the wildland by {p}% for {d['en']}."),
-            (f"Sammeln +{p} % ({d['de']})", f"Erhöht die Sammelgeschwindigkeit deiner Truppen im Wildland {d['de']} lang um {p} %."),
+            (f"Sammeln +{p} % ({d['de']})", f"Erhöht die Sammelgeschwindigkeit deiner Truppen in der Wildnis {d['de']} lang um {p} %."),
             (f"Recolección +{p}% ({d['es']})", f"Aumenta un {p}% la velocidad de recolección de tus tropas en las tierras salvajes durante {d['es']}."),
             (f"Récolte +{p} % ({d['fr']})", f"Augmente de {p} % la vitesse de récolte de vos troupes dans les terres sauvages pendant {d['fr']}."),
             (f"採集+{p}%（{d['jp']}）", f"{d['jp']}の間、荒野での部隊の採集速度を{p}%上げます。")), ub=4)
@@ -712,8 +712,8 @@ JEWELS = [
     (400170, 30, ("Amber", "Bernstein", "Ámbar", "Ambre", "琥珀")),
     (400171, 40, ("Crystal", "Kristall", "Cristal", "Cristal", "水晶")),
     (400172, 50, ("Jade", "Jade", "Jade", "Jade", "翡翠")),
-    (400173, 60, ("Colored Glaze", "Farbglasur", "Vidriado de colores", "Glaçure colorée", "瑠璃")),
-    (400174, 70, ("Bowlder", "Findling", "Canto rodado", "Galet", "玉石")),
+    (400173, 60, ("Colored Glaze", "Lapislazuli", "Lapislázuli", "Lapis-lazuli", "瑠璃")),
+    (400174, 70, ("Bowlder", "Onyx", "Ónice", "Onyx", "玉石")),
     (400175, 80, ("Agate", "Achat", "Ágata", "Agate", "瑪瑙")),
     (400176, 90, ("Coral", "Koralle", "Coral", "Corail", "珊瑚")),
     (400177, 100, ("Pearl", "Perle", "Perla", "Perle", "真珠")),
@@ -721,7 +721,7 @@ JEWELS = [
 ]
 JEWEL_DESCRIPTION = {
     "en": "A precious jewel, spent on promotions in the peerage. Gathering in the wildland can yield it.",
-    "de": "Ein kostbares Juwel für Beförderungen im Adelsrang. Beim Sammeln im Wildland kann man es finden.",
+    "de": "Ein kostbares Juwel für Beförderungen im Adelsrang. Beim Sammeln in der Wildnis kann man es finden.",
     "es": "Una joya preciosa que se gasta en los ascensos de nobleza. Se puede obtener recolectando en las tierras salvajes.",
     "fr": "Un joyau précieux, dépensé lors des promotions de noblesse. La récolte dans les terres sauvages peut en rapporter.",
     "jp": "爵位の昇格に使用する貴重な宝飾品。荒野での採集で手に入ることがあります。",

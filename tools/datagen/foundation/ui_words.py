@@ -12,6 +12,7 @@ from __future__ import annotations
 from dataclasses import dataclass
 
 from checks import require
+from glossary import CITY_TYPE_CONCEPTS, RANK_CONCEPTS, words
 
 
 Entry = tuple[str, dict[str, str]]
@@ -165,7 +166,7 @@ class Resource:
 
 RESOURCES = (
     Resource("food", "Food", "Nahrung", "Nahrungs", "comida", "nourriture", "de la nourriture", "食料"),
-    Resource("wood", "Wood", "Holz", "Holz", "madera", "bois", "du bois", "木材"),
+    Resource("wood", "Lumber", "Holz", "Holz", "madera", "bois", "du bois", "木材"),
     Resource("stone", "Stone", "Stein", "Stein", "piedra", "pierre", "de la pierre", "石材"),
     Resource("iron", "Iron", "Eisen", "Eisen", "hierro", "fer", "du fer", "鉄"),
 )
@@ -395,10 +396,7 @@ TERRAINS = (
     ("mine_iron", "Iron Mine", "Eisenmine", "Mina de hierro", "Mine de fer", "鉄鉱山"),
     ("mine_gold", "Gold Mine", "Goldmine", "Mina de oro", "Mine d'or", "金鉱山"),
     ("mine_coin", "Coin Mine", "Münzmine", "Mina de monedas", "Mine de pièces", "貨幣鉱山"),
-    ("city_type_1", "County Town I", "Kreisstadt I", "Villa Condal I", "Chef-lieu I", "県城I"),
-    ("city_type_2", "County Town II", "Kreisstadt II", "Villa Condal II", "Chef-lieu II", "県城II"),
-    ("city_type_3", "State", "Provinzstadt", "Ciudad Estatal", "Ville d'État", "州城"),
-    ("city_type_4", "Capital", "Hauptstadt", "Capital", "Capitale", "王都"),
+    *((city_type, *words(city_type)) for city_type in CITY_TYPE_CONCEPTS),
 )
 
 MONSTERS = (
@@ -409,20 +407,7 @@ MONSTERS = (
     ("weak_dragon", "Weak Dragon", "Schwacher Drache", "Dragón Débil", "Dragon Affaibli", "弱竜"),
 )
 
-NOBILITY = (
-    ("Civilian", "Bürger", "Plebeyo", "Roturier", "平民"),
-    ("Knight", "Ritter", "Caballero", "Chevalier", "騎士"),
-    ("Baronet", "Baronet", "Baronet", "Baronnet", "準男爵"),
-    ("Baron", "Baron", "Barón", "Baron", "男爵"),
-    ("Viscount", "Vicomte", "Vizconde", "Vicomte", "子爵"),
-    ("Earl", "Graf", "Conde", "Comte", "伯爵"),
-    ("Marquis", "Markgraf", "Marqués", "Marquis", "侯爵"),
-    ("Duke", "Herzog", "Duque", "Duc", "公爵"),
-    ("Grand Duke", "Großherzog", "Gran Duque", "Grand-Duc", "大公"),
-    ("Prince", "Prinz", "Príncipe", "Prince", "王子"),
-    ("Crown Prince", "Kronprinz", "Príncipe Heredero", "Prince Héritier", "王太子"),
-    ("King", "König", "Rey", "Roi", "国王"),
-)
+NOBILITY = tuple(words(rank) for rank in RANK_CONCEPTS)
 require(len(NOBILITY) == 12)
 
 # VIP privilege types, with the value placed where each language puts it.
@@ -457,8 +442,8 @@ def world_word_entries() -> list[Entry]:
     for key, en, de, es, fr, jp in MONSTERS:
         out += [
             entry(f"monster_{key}", en, de, es, fr, jp),
-            entry(f"monster_{key}_lv", f"{en} Lv.{{1}}", f"{de} Stufe {{1}}", f"{es} Nv. {{1}}",
-                  f"{fr} Niv. {{1}}", f"{jp} Lv.{{1}}"),
+            entry(f"monster_{key}_lv", f"{en} Lv.{{1}}", f"{de} Lv. {{1}}", f"{es} Nvl.{{1}}",
+                  f"{fr} Lv.{{1}}", f"{jp} Lv.{{1}}"),
         ]
     for rank, names in enumerate(NOBILITY):
         out.append(entry(f"nobility_{rank}", *names))
@@ -495,7 +480,7 @@ CAPTIONS = (
     ("population", "Population", "Bevölkerung", "Población", "Population", "人口"),
     ("idlePeople", "Idle Population", "Freie Bevölkerung", "Población libre", "Population inactive",
      "空き人口"),
-    ("supportRate", "Support Rate", "Unterstützungsrate", "Índice de apoyo", "Taux de soutien", "支持率"),
+    ("supportRate", "Support Rate", "Zustimmung", "Índice de apoyo", "Taux de soutien", "支持率"),
     ("taxRate", "Tax Rate", "Steuersatz", "Tasa de impuestos", "Taux d'imposition", "税率"),
     ("morale", "Morale", "Moral", "Moral", "Moral", "士気"),
     ("silver", "Silver", "Silber", "Plata", "Argent", "銀貨"),
@@ -548,7 +533,7 @@ CAPTIONS = (
     ("cityType", "City Type", "Stadttyp", "Tipo de ciudad", "Type de ville", "都市タイプ"),
     ("cityLevel", "City Level", "Stadtstufe", "Nivel de ciudad", "Niveau de ville", "都市レベル"),
     ("durability", "Durability", "Haltbarkeit", "Durabilidad", "Durabilité", "耐久度"),
-    ("defenceSpace", "Defense Space", "Verteidigungsplatz", "Espacio defensivo", "Espace défensif",
+    ("defenceSpace", "Defense Space", "Verteidigungsraum", "Espacio de defensa", "Espace de défense",
      "防御スペース"),
     ("output", "Output", "Produktion", "Producción", "Production", "生産量"),
     ("storage", "Storage", "Lager", "Almacenamiento", "Stockage", "保管量"),

@@ -91,7 +91,7 @@ TEXTS: list[tuple[str, dict[str, str]]] = [
         "en": "Please download the latest version in the Market!",
         "de": "Bitte lade die neueste Version im Store herunter!",
         "es": "¡Descarga la última versión en la tienda!",
-        "fr": "Veuillez télécharger la dernière version sur le Market !  ",
+        "fr": "Veuillez télécharger la dernière version sur la boutique d'applications !  ",
         "jp": "マーケットで最新バージョンをダウンロードしてください！",
     }),
     ("goto", {
@@ -110,9 +110,9 @@ TEXTS: list[tuple[str, dict[str, str]]] = [
     }),
     ("connect_failure_tip", {
         "en": "Check your network and click 'Reconnect'",
-        "de": "Überprüfe deine Netzwerkverbindung und tippe auf 'Neu verbinden'",
+        "de": "Überprüfe deine Netzwerkverbindung und tippe auf „Neu verbinden“",
         "es": "Comprueba tu conexión y pulsa 'Reconectar'",
-        "fr": "Vérifiez votre réseau et cliquez sur 'Se reconnecter'  ",
+        "fr": "Vérifiez votre réseau et cliquez sur « Se reconnecter »  ",
         "jp": "ネットワークを確認して「再接続」をタップしてください",
     }),
     ("reConnect", {

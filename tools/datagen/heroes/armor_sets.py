@@ -80,7 +80,7 @@ SET_LINES = {
         5: "¡Solo un Gran Señor puede lucir tal esplendor!",
         6: "¡El dios del destino guía la mano que lo lleva!",
         10: "¡Creado con la sabiduría de los dioses!",
-        11: "¡El poder de un caudillo que no se inclina ante nadie!",
+        11: "¡El poder de un señor de la guerra que no se inclina ante nadie!",
         12: "¡Templado en el fuego de un dragón llameante!",
     },
     "fr": {

@@ -25,6 +25,7 @@ from __future__ import annotations
 from checks import require, validate
 from dataset import DataSet
 from formats import TRANSLATED_AND_JP, ConfigTable, Key, every_folder
+from glossary import term, word
 
 from .armor_crafting import PRODUCTION
 from .armor_ids import (
@@ -190,13 +191,7 @@ def material_description(group: int, lang: str) -> str:
 
 
 # City type names as the UI calls them.
-CITY_TYPE_WORDS = {
-    "en": {1: "County Town I", 2: "County Town II", 3: "State", 4: "Capital"},
-    "de": {1: "Kreisstadt I", 2: "Kreisstadt II", 3: "Provinzstadt", 4: "Hauptstadt"},
-    "es": {1: "Villa Condal I", 2: "Villa Condal II", 3: "Ciudad Estatal", 4: "Capital"},
-    "fr": {1: "Chef-lieu I", 2: "Chef-lieu II", 3: "Ville d'État", 4: "Capitale"},
-    "jp": {1: "県城I", 2: "県城II", 3: "州城", 4: "王都"},
-}
+CITY_TYPE_WORDS = {lang: {t: word(lang, f"city_type_{t}") for t in range(1, 5)} for lang in TRANSLATED_AND_JP}
 DROP_NOTES = {
     "basic": {
         "en": "Dropped by monsters on the world map.",
@@ -240,10 +235,11 @@ def drop_note(mid: int, lang: str) -> str:
     if mid not in PRODUCTION:
         return DROP_NOTES["pack"][lang]
     city = CITY_TYPE_WORDS[lang][PRODUCTION[mid]]
+    gender = term(lang, f"city_type_{PRODUCTION[mid]}").gender
     return {
         "en": f"Produced in a held {city}.",
-        "de": f"Wird in einer gehaltenen {city} hergestellt.",
-        "es": f"Se produce en una {city} bajo tu control.",
+        "de": f"Wird in {'einer' if gender == 'f' else 'einem'} gehaltenen {city} hergestellt.",
+        "es": f"Se produce en {'una' if gender == 'f' else 'un'} {city} bajo tu control.",
         "fr": f"Produit dans les villes de type {city} que vous tenez. ",
         "jp": f"保有する{city}で生産できます。",
     }[lang]

@@ -36,7 +36,7 @@ NAMES = {
 # One sentence each; the French ones end in a blank.
 DESCRIPTIONS = {
     "bear": {
-        "en": "A huge bear that roams the wilds and mauls anyone who comes too close.",
+        "en": "A huge bear that roams the wildland and mauls anyone who comes too close.",
         "de": "Ein riesiger Bär, der durch die Wildnis streift und jeden anfällt, der ihm zu nahe kommt.",
         "es": "Un oso enorme que recorre las tierras salvajes y ataca a quien se le acerca demasiado.",
         "fr": "Un ours énorme qui rôde dans les terres sauvages et attaque quiconque s'approche trop. ",

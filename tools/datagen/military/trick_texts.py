@@ -17,8 +17,8 @@ TEXTS: dict[int, dict[str, tuple[str, list[str]]]] = {
         "en": ("Support Rate Down", [
             "Lowers the Support Rate of the target city at once, by 1 point per 10 Intelligence. "
             "The city is then locked against this stratagem for 24 hours."]),
-        "de": ("Unterstützung senken", [
-            "Senkt sofort die Unterstützungsrate der Zielstadt, um 1 Punkt je 10 Intelligenz. "
+        "de": ("Zustimmung senken", [
+            "Senkt sofort die Zustimmung der Zielstadt, um 1 Punkt je 10 Intelligenz. "
             "Danach ist die Stadt 24 Stunden lang gegen diese List gesperrt."]),
         "es": ("Bajar apoyo", [
             "Reduce al instante el índice de apoyo de la ciudad objetivo en 1 punto por cada 10 de Inteligencia. "
@@ -105,7 +105,7 @@ TEXTS: dict[int, dict[str, tuple[str, list[str]]]] = {
             "Each victorious occupation of the target city lowers its Support Rate by 5 more, "
             "for 1 minute per 10 Intelligence. The city is then locked for 24 hours."]),
         "de": ("Unruhe", [
-            "Jede siegreiche Besetzung der Zielstadt senkt ihre Unterstützungsrate um weitere 5, "
+            "Jede siegreiche Besetzung der Zielstadt senkt ihre Zustimmung um weitere 5, "
             "1 Minute je 10 Intelligenz. Danach ist die Stadt 24 Stunden lang gesperrt."]),
         "es": ("Mente inestable", [
             "Cada ocupación victoriosa de la ciudad objetivo reduce su índice de apoyo en 5 puntos más, "

@@ -17,6 +17,7 @@ from math import floor
 from checks import require, validate
 from dataset import DataSet
 from formats import TRANSLATED, ConfigTable, Key, every_folder
+from glossary import RANK_CONCEPTS, word
 
 from .rewards import (
     GOODS, amount, check_entries, counted_cost_list, entries_of, goods, parse_counted_cost_list,
@@ -158,16 +159,7 @@ def check_rewards(ds: DataSet, table: ConfigTable) -> None:
 
 # --- texts ------------------------------------------------------------------
 
-NAMES = {
-    "en": ("Civilian", "Knight", "Baronet", "Baron", "Viscount", "Earl", "Marquis", "Duke",
-           "Grand Duke", "Prince", "Crown Prince", "King"),
-    "de": ("Bürgerlicher", "Ritter", "Baronet", "Freiherr", "Vizegraf", "Graf", "Markgraf", "Herzog",
-           "Großherzog", "Fürst", "Kronprinz", "König"),
-    "es": ("Plebeyo", "Caballero", "Baronet", "Barón", "Vizconde", "Conde", "Marqués", "Duque",
-           "Gran duque", "Príncipe", "Príncipe heredero", "Rey"),
-    "fr": ("Roturier", "Chevalier", "Baronet", "Baron", "Vicomte", "Comte", "Marquis", "Duc",
-           "Grand-duc", "Prince", "Prince héritier", "Roi"),
-}
+NAMES = {lang: tuple(word(lang, rank) for rank in RANK_CONCEPTS) for lang in TRANSLATED}
 
 
 def texts() -> dict[str, list[tuple[str, str]]]:

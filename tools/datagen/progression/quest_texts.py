@@ -180,7 +180,7 @@ def _de(bid: int, level: int, n: int) -> tuple[str, str, str]:
     dein = {M: "Dein", F: "Deine", N: "Dein"}[g]
     einer = {M: "Einer", F: "Eine", N: "Eines"}[g]
     if n == 1:
-        name = f"{one} Stufe {level}"
+        name = f"{one} Lv. {level}"
         if level == 1:
             todo, goal = f"Baue {ein} {one}.", f"Deine Stadt braucht {ein} {one}."
         elif many is None:
@@ -189,7 +189,7 @@ def _de(bid: int, level: int, n: int) -> tuple[str, str, str]:
             todo = f"Baue {ein} {one} auf Stufe {level} aus."
             goal = f"{einer} deiner {many} muss Stufe {level} erreichen."
     else:
-        name = f"{n} {many} auf Stufe {level}"
+        name = f"{n} {many} Lv. {level}"
         todo = f"Baue {n} {many}." if level == 1 else f"Baue {n} {many} auf Stufe {level} aus."
         goal = (f"Deine Stadt braucht {n} {many}." if level == 1
                 else f"{n} deiner {many} müssen Stufe {level} erreichen.")
@@ -202,7 +202,7 @@ def _es(bid: int, level: int, n: int) -> tuple[str, str, str]:
     el = "el" if g == M else "la"
     uno = "Uno" if g == M else "Una"
     if n == 1:
-        name = f"{one} Nv.{level}"
+        name = f"{one} Nvl.{level}"
         if level == 1:
             todo, goal = f"Construye {un} {one}.", f"Tu ciudad necesita {un} {one}."
         elif many is None:
@@ -211,7 +211,7 @@ def _es(bid: int, level: int, n: int) -> tuple[str, str, str]:
             todo = f"Mejora {un} {one} al nivel {level}."
             goal = f"{uno} de tus {many} debe alcanzar el nivel {level}."
     else:
-        name = f"{n} {many} Nv.{level}"
+        name = f"{n} {many} Nvl.{level}"
         todo = f"Construye {n} {many}." if level == 1 else f"Mejora {n} {many} al nivel {level}."
         goal = (f"Tu ciudad necesita {n} {many}." if level == 1
                 else f"{n} de tus {many} deben alcanzar el nivel {level}.")
@@ -226,7 +226,7 @@ def _fr(bid: int, level: int, n: int) -> tuple[str, str, str]:
     else:
         le = "le " if g == M else "la "
     if n == 1:
-        name = f"{one} Niv.{level}"
+        name = f"{one} Lv.{level}"
         if level == 1:
             todo, goal = f"Construisez {un} {one}.", f"Votre ville a besoin d'{un} {one}."
         elif many is None:
@@ -236,7 +236,7 @@ def _fr(bid: int, level: int, n: int) -> tuple[str, str, str]:
             todo = f"Améliorez {un} {one} au niveau {level}."
             goal = f"{un.capitalize()} de vos {many} doit atteindre le niveau {level}."
     else:
-        name = f"{n} {many} Niv.{level}"
+        name = f"{n} {many} Lv.{level}"
         todo = f"Construisez {n} {many}." if level == 1 else f"Améliorez {n} {many} au niveau {level}."
         goal = (f"Votre ville a besoin de {n} {many}." if level == 1
                 else f"{n} de vos {many} doivent atteindre le niveau {level}.")
@@ -335,21 +335,21 @@ def hero_level(second: bool, level: int):
         return _t(
             (f"Hero Lv.{level}", f"Raise a hero to Lv.{level}.",
              "Heroes gain experience in battle and from Hero EXP Books."),
-            (f"Held Stufe {level}", f"Bringe einen Helden auf Stufe {level}.",
+            (f"Held Lv. {level}", f"Bringe einen Helden auf Stufe {level}.",
              "Helden sammeln Erfahrung in der Schlacht und aus Helden-EP-Büchern."),
-            (f"Héroe Nv.{level}", f"Sube un héroe al nivel {level}.",
+            (f"Héroe Nvl.{level}", f"Sube un héroe al nivel {level}.",
              "Los héroes ganan experiencia en batalla y con los libros de EXP de héroe."),
-            (f"Héros Niv.{level}", f"Faites monter un héros au niveau {level}.",
+            (f"Héros Lv.{level}", f"Faites monter un héros au niveau {level}.",
              "Les héros gagnent de l'expérience au combat et grâce aux livres d'EXP de héros."),
         )
     return _t(
         (f"Second Hero Lv.{level}", f"Raise a second hero to Lv.{level}.",
          "Several strong heroes let you fight on more fronts."),
-        (f"Zweiter Held Stufe {level}", f"Bringe einen zweiten Helden auf Stufe {level}.",
+        (f"Zweiter Held Lv. {level}", f"Bringe einen zweiten Helden auf Stufe {level}.",
          "Mehrere starke Helden erlauben dir, an mehr Fronten zu kämpfen."),
-        (f"Segundo héroe Nv.{level}", f"Sube un segundo héroe al nivel {level}.",
+        (f"Segundo héroe Nvl.{level}", f"Sube un segundo héroe al nivel {level}.",
          "Varios héroes fuertes te permiten luchar en más frentes."),
-        (f"Deuxième héros Niv.{level}", f"Faites monter un deuxième héros au niveau {level}.",
+        (f"Deuxième héros Lv.{level}", f"Faites monter un deuxième héros au niveau {level}.",
          "Plusieurs héros puissants vous permettent de combattre sur plus de fronts."),
     )
 
@@ -465,11 +465,11 @@ def occupy_wildland(level: int):
     return _t(
         (f"Occupy Lv.{level} Wildland", f"Occupy a wildland tile of Lv.{level}.",
          "Occupied wildland adds to your production as long as your troops hold it."),
-        (f"Wildnis Stufe {level} besetzen", f"Besetze ein Wildnisfeld der Stufe {level}.",
+        (f"Wildnis Lv. {level} besetzen", f"Besetze ein Wildnisfeld der Stufe {level}.",
          "Besetzte Wildnis steigert deine Produktion, solange deine Truppen sie halten."),
-        (f"Ocupar tierra salvaje Nv.{level}", f"Ocupa una casilla de tierra salvaje de nivel {level}.",
+        (f"Ocupar tierra salvaje Nvl.{level}", f"Ocupa una casilla de tierra salvaje de nivel {level}.",
          "La tierra salvaje ocupada aumenta tu producción mientras tus tropas la mantengan."),
-        (f"Occuper une terre sauvage Niv.{level}", f"Occupez une case de terre sauvage de niveau {level}.",
+        (f"Occuper une terre sauvage Lv.{level}", f"Occupez une case de terre sauvage de niveau {level}.",
          "Une terre sauvage occupée augmente votre production tant que vos troupes la tiennent."),
     )
 
