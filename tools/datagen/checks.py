@@ -69,11 +69,17 @@ def run_validators(tables: dict) -> list[str]:
 
 def _describe(frame, note: object) -> str:
     where = _location(frame)
-    rule = _condition_text(frame) or "condition"
+    call = _failing_call(frame)
+    rule = "condition"
+    names: set[str] = set()
+    if call is not None:
+        source, node = call
+        rule = " ".join((ast.get_source_segment(source, node.args[0]) or rule).split())
+        names = {n.id for arg in node.args for n in ast.walk(arg) if isinstance(n, ast.Name)}
     if note is not None:
         rule += f" ({note})"
     subject = _subject.name or "while building"
-    found = _row_of(frame)
+    found = _row_of(frame, names)
     return f"{subject}{found}: rule {rule} failed [{where}]"
 
 
@@ -86,8 +92,8 @@ def _location(frame) -> str:
     return f"{path}:{frame.f_lineno}"
 
 
-def _condition_text(frame) -> str | None:
-    """The source of the first argument of the failing require call."""
+def _failing_call(frame) -> tuple[str, ast.Call] | None:
+    """The source file and the require call that failed."""
     try:
         source = Path(frame.f_code.co_filename).read_text(encoding="utf-8")
         tree = ast.parse(source)
@@ -100,17 +106,14 @@ def _condition_text(frame) -> str | None:
                 and node.args and node.lineno <= line <= (node.end_lineno or node.lineno)):
             if best is None or node.lineno >= best.lineno:
                 best = node
-    if best is None:
-        return None
-    text = ast.get_source_segment(source, best.args[0]) or ""
-    return " ".join(text.split())
+    return None if best is None else (source, best)
 
 
-def _row_of(frame) -> str:
+def _row_of(frame, names: set[str]) -> str:
     """`, row N (first cell)` of a row of a built table that the failing
-    check holds in a variable, the table under check first; empty if none."""
+    check names in a variable, the table under check first; empty if none."""
     tables = _subject.tables or {}
-    candidates = [v for v in frame.f_locals.values() if isinstance(v, dict)]
+    candidates = [v for k, v in frame.f_locals.items() if k in names and isinstance(v, dict)]
     order = sorted(tables.values(), key=lambda t: t.name != _subject.name)
     for candidate in candidates:
         for table in order:

@@ -11,15 +11,18 @@ Gold and people cost nothing at any level.
 
 Times. The resource buildings take 1 s, 1 min, 4 min and 10 min for their
 first four levels and 25000 s x 2^(level - 9), rounded to 10 s, from level 5
-on. The twelve-level buildings take 3906250 s / 2.5^(12 - level), rounded to
-10 s (2 min 40 s at level 1, 45 days at level 12).
+on. A twelve-level building takes its kind's share (SCALE) of
+3906250 s / 2.5^(12 - level), rounded to 10 s: the Headquarter and the Wall
+the whole (2 min 40 s at level 1, 45 days at level 12), the Cottage 3/20 of
+it (20 s and 6 days 18 h).
 
 People employed. The resource buildings employ a tenth of their output; the
 Cottage, Watchtower and Wall no one; every other building half a resource
 building's people at the same level.
 
 Experience. The resource buildings share one table of values; a
-twelve-level building's level L is worth 50 L^3 + 375 L.
+twelve-level building's level L is worth its kind's share of 50 L^3 + 375 L,
+rounded to 10 (90,900 at the Wall's level 12).
 
 Labels. A caption, a colon and the number that the level gives: output,
 capacity, queues, limits or a percentage bonus; the number stands in the text."""
@@ -87,12 +90,25 @@ def _round_to(value: Fraction, step: int) -> int:
     return int((value / step + Fraction(1, 2)) // 1) * step
 
 
+# The share of the longest curve that a twelve-level kind's levels take, in
+# time and in experience: the city's centre and its defences take longest,
+# military and research buildings next, houses and stores least.
+SCALE = {
+    HEADQUARTER: Fraction(1), WALL: Fraction(1), ACADEMY: Fraction(17, 20), BARRACKS: Fraction(15, 20),
+    WAR_HALL: Fraction(14, 20), BLACKSMITH: Fraction(13, 20), WORKSHOP: Fraction(12, 20),
+    STABLE: Fraction(11, 20), WATCHTOWER: Fraction(10, 20), VILLA: Fraction(9, 20), TAVERN: Fraction(8, 20),
+    EMBASSY: Fraction(7, 20), MARKET: Fraction(6, 20), WAY_STATION: Fraction(5, 20),
+    WAREHOUSE: Fraction(4, 20), COTTAGE: Fraction(3, 20),
+}
+LONGEST_TIME = 3906250  # the Wall's level 12
+
+
 def upgrade_time(bid: int, level: int) -> int:
     if bid in RESOURCE_BUILDINGS:
         if level <= 4:
             return (1, 60, 240, 600)[level - 1]
         return _round_to(Fraction(25000) * Fraction(2) ** (level - 9), 10)
-    return _round_to(Fraction(3906250) / Fraction(5, 2) ** (12 - level), 10)
+    return _round_to(SCALE[bid] * LONGEST_TIME / Fraction(5, 2) ** (12 - level), 10)
 
 
 PEOPLE_SHARE = {bid: Fraction(1, 2) for bid in BUILDING_IDS}
@@ -113,7 +129,7 @@ RESOURCE_EXP = (200, 350, 650, 1150, 1850, 3650, 6700, 11400, 15600, 21600, 2860
 def experience(bid: int, level: int) -> int:
     if bid in RESOURCE_BUILDINGS:
         return RESOURCE_EXP[level - 1]
-    return 50 * level**3 + 375 * level
+    return _round_to(SCALE[bid] * (50 * level**3 + 375 * level), 10)
 
 
 def level_rows() -> list[dict]:
@@ -192,6 +208,26 @@ def _check_levels(rows: list[dict]) -> None:
         for column in COSTS + ("upgrade_time", "exp"):
             values = [r[column] for r in mine]
             require(all(a < b for a, b in zip(values, values[1:])), (bid, column))
+
+    # Every twelve-level kind has a time scale of its own: no two kinds but
+    # the Headquarter and the Wall, which take longest, take equally long at
+    # the top level, and the kinds keep that order at every level. A level
+    # that takes longer than another kind's same level is worth at least as
+    # much experience.
+    twelve = [bid for bid in BUILDING_IDS if bid not in RESOURCE_BUILDINGS]
+    at = {(r["bid"], r["level"]): r for r in rows}
+    top = {bid: at[(bid, 12)]["upgrade_time"] for bid in twelve}
+    others = [top[bid] for bid in twelve if bid not in (HEADQUARTER, WALL)]
+    require(top[HEADQUARTER] == top[WALL] > max(others) and len(set(others)) == len(others))
+    for level in range(1, 13):
+        time = {bid: at[(bid, level)]["upgrade_time"] for bid in twelve}
+        exp = {bid: at[(bid, level)]["exp"] for bid in twelve}
+        for a in twelve:
+            for b in twelve:
+                if top[a] < top[b]:
+                    require(time[a] <= time[b], (level, a, b))
+                if time[a] < time[b]:
+                    require(exp[a] <= exp[b], (level, a, b))
 
 
 def level_table() -> ConfigTable:

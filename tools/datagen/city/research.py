@@ -165,8 +165,8 @@ def build(ds: DataSet) -> None:
     conditions = ds.add_table(build_conditions())
     building_levels = existing_building_levels(ds)
     validate("cfg_technic", check_technic, technic)
-    validate("cfg_technic", check_levels, technic, levels)
-    validate("cfg_technic_level", check_conditions, levels, conditions, building_levels)
+    validate("cfg_technic_level", check_levels, technic, levels)
+    validate("cfg_technic_condition", check_conditions, levels, conditions, building_levels)
     ds.add_texts("cfg_technic_kv", research_texts.texts([r["tid"] for r in technic.rows]))
     power.build(ds, building_levels)
 
@@ -293,6 +293,14 @@ def check_levels(technic: ConfigTable, levels: ConfigTable) -> None:
         effects = [r["effect_percent"] for r in tech_rows]
         require(times == sorted(set(times)) and effects == sorted(set(effects)), tid)
     require(len(per_tech[1001]) == 10)
+    # Among the ten-level technologies a level that takes longer than the
+    # same level of another costs no less gold.
+    ten = [rows_ for rows_ in per_tech.values() if len(rows_) == 10]
+    for level in range(10):
+        for a in ten:
+            for b in ten:
+                if a[level]["upgrade_time"] < b[level]["upgrade_time"]:
+                    require(a[level]["upgrade_gold"] <= b[level]["upgrade_gold"], (a[level]["tid"], b[level]["tid"], level + 1))
     # Planting and Logging share times, gold costs and effects level by level.
     for planting, logging in zip(per_tech[1001], per_tech[1002], strict=True):
         for column in ("upgrade_time", "upgrade_gold", "effect_percent"):

@@ -26,6 +26,7 @@ The texts are composed per family from one template per language; `ko` and
 
 from __future__ import annotations
 
+import re
 from dataclasses import dataclass, field
 
 from checks import require, validate
@@ -341,7 +342,7 @@ PACK_AMOUNTS = [
     1000, 2500, 5000, 10000, 20000, 50000, 100000, 150000, 200000, 300000,
     500000, 750000, 1000000, 2000000, 5000000, 100, 200, 300, 500, 800,
 ]
-PACK_VALUES = [20, 30, 50, 80, 120, 250, 400, 500, 600, 700, 800, 850, 900, 950, 1000, 5, 8, 10, 15, 20]
+PACK_VALUES = [20, 30, 45, 60, 90, 140, 200, 250, 280, 350, 450, 550, 650, 900, 1400, 5, 8, 10, 15, 18]
 PACK_FIRST, PACK_BLOCKS, PACK_BLOCK_SIZE = 200060, 5, 20
 
 
@@ -780,7 +781,8 @@ def material_packs() -> list[Goods]:
             (names[1], f"Öffnen, um zufällige Ausrüstungsmaterialien der Qualität {q['de']} zu erhalten."),
             (names[2], f"Ábrelo para recibir materiales de equipo al azar de calidad {q['es']}."),
             (names[3], f"Ouvrez-le pour recevoir des matériaux d'équipement aléatoires de qualité {q['fr']}."),
-            (names[4], f"開封すると品質{q['jp']}の装備素材をランダムに獲得できます。"))))
+            (names[4], f"開封すると品質{q['jp']}の装備素材をランダムに獲得できます。")),
+            extra={"material_qualities": (low, high)}))
     # One pack per equipment series, for the materials of its sets.
     for tier, (gid, series) in enumerate(((400705, 1), (400706, 2), (400707, 3), (400708, 4),
                                           (400709, 5), (400710, 6), (400711, 11)), start=1):
@@ -824,15 +826,23 @@ def material_packs() -> list[Goods]:
     return goods
 
 
+# A gem pack gives one gem of its level; a gem chest one of two neighbouring
+# levels, so it is worth more than the pack of the lower level and less than
+# the pack of the higher one.
+GEM_PACK_VALUE = {level: 20 * 4 ** (level - 1) for level in range(1, 6)}
+GEM_CHESTS = ((500030, 50), (500031, 200), (500032, 800))
+
+
 def gem_packs() -> list[Goods]:
     goods = []
     for level in range(1, 6):
-        goods.append(Goods(401299 + level, 20 * 4 ** (level - 1), 6, 2, 0, 0, 1, 1, "pack", _t(
+        goods.append(Goods(401299 + level, GEM_PACK_VALUE[level], 6, 2, 0, 0, 1, 1, "pack", _t(
             (f"Gem Pack (Level {level})", f"Open to receive a random gem of level {level}."),
             (f"Edelsteinpaket (Stufe {level})", f"Öffnen, um einen zufälligen Edelstein der Stufe {level} zu erhalten."),
             (f"Paquete de gemas (nivel {level})", f"Ábrelo para recibir una gema al azar de nivel {level}."),
             (f"Paquet de gemmes (niveau {level})", f"Ouvrez-le pour recevoir une gemme aléatoire de niveau {level}."),
-            (f"宝石パック（レベル{level}）", f"開封するとレベル{level}の宝石をランダムに1つ獲得できます。"))))
+            (f"宝石パック（レベル{level}）", f"開封するとレベル{level}の宝石をランダムに1つ獲得できます。")),
+            extra={"gem_levels": (level, level)}))
     return goods
 
 
@@ -850,14 +860,15 @@ def gem_goods() -> list[Goods]:
             (f"Bolsa de fragmentos de gema ({n})", f"Ábrela para recibir {n} fragmentos de gema."),
             (f"Bourse d'éclats de gemme ({n})", f"Ouvrez-la pour recevoir {n} éclats de gemme."),
             (f"宝石のかけら袋（{n}）", f"開封すると宝石のかけらを{n}個獲得できます。"))))
-    for tier, (gid, value) in enumerate(((500030, 200), (500031, 600), (500032, 1500)), start=1):
+    for tier, (gid, value) in enumerate(GEM_CHESTS, start=1):
         r, a, b = ROMAN[tier], tier, tier + 1
         goods.append(Goods(gid, value, 6, 2, 0, 0, 1, 1, "pack", _t(
             (f"Gem Chest {r}", f"Open to receive a random gem of level {a} or {b}."),
             (f"Edelsteintruhe {r}", f"Öffnen, um einen zufälligen Edelstein der Stufe {a} oder {b} zu erhalten."),
             (f"Cofre de gemas {r}", f"Ábrelo para recibir una gema al azar de nivel {a} o {b}."),
             (f"Coffre de gemmes {r}", f"Ouvrez-le pour recevoir une gemme aléatoire de niveau {a} ou {b}."),
-            (f"宝石の宝箱{r}", f"開封するとレベル{a}または{b}の宝石をランダムに1つ獲得できます。"))))
+            (f"宝石の宝箱{r}", f"開封するとレベル{a}または{b}の宝石をランダムに1つ獲得できます。")),
+            extra={"gem_levels": (a, b)}))
     return goods
 
 
@@ -1080,6 +1091,63 @@ def _check_table(table: ConfigTable, goods: list[Goods]) -> None:
             require(g.gid == 200000 + 10 * g.extra["resource"])
 
 
+# Effect types whose effect_value is the size of what the goods give: an
+# amount, seconds taken off, a percentage. For amounts and seconds a larger
+# goods is never dearer per unit.
+SIZED_EFFECTS = (1, 2, 5)
+PER_UNIT_EFFECTS = (1, 2)
+
+
+def price_kind(row: dict, en_name: str) -> tuple:
+    """The kind of goods whose prices are compared: its group, what using it
+    does, and the English name without its numbers, tier numeral and
+    parenthesised size, so that "Building Speed-up (5 min)" and "Building
+    Speed-up (1 h)", "1,000 Food" and "5,000,000 Food", "Supply Crate I" and
+    "Supply Crate VI" are one kind each."""
+    name = re.sub(r"\([^)]*\)", "", en_name)
+    name = re.sub(r"[\d,.]+", "", name)
+    name = re.sub(r"\b[IVX]+$", "", name.strip())
+    return row["group"], row["function_type"], row["effect_type"], " ".join(name.split())
+
+
+def _check_prices(table: ConfigTable, goods: list[Goods]) -> None:
+    """Prices rise with what the goods give."""
+    value = {row["gid"]: row["value"] for row in table.rows}
+    effect = {row["gid"]: (row["function_type"], row["effect_type"], row["effect_value"]) for row in table.rows}
+    row_of = {row["gid"]: row for row in table.rows}
+    families: dict[tuple, list[Goods]] = {}
+    for g in goods:
+        families.setdefault(price_kind(row_of[g.gid], g.texts["en"][0]), []).append(g)
+    for (_, _, effect_type, name), members in families.items():
+        # A larger goods of one kind costs more, and for amounts and seconds
+        # no more per unit.
+        if effect_type in SIZED_EFFECTS:
+            by_size = sorted(members, key=lambda g: effect[g.gid][2])
+            for small, large in zip(by_size, by_size[1:]):
+                a, b = effect[small.gid][2], effect[large.gid][2]
+                require(a < b and value[small.gid] < value[large.gid], (name, small.gid, large.gid))
+                if effect_type in PER_UNIT_EFFECTS:
+                    require(value[large.gid] * a <= value[small.gid] * b, (name, small.gid, large.gid))
+        # Tiers I, II, ... of one kind cost no less as the tier rises.
+        tiers = [g for g in members if re.search(r" [IVX]+$", g.texts["en"][0])]
+        tiers.sort(key=lambda g: ROMAN.index(g.texts["en"][0].rsplit(" ", 1)[1]))
+        for lower, higher in zip(tiers, tiers[1:]):
+            require(value[lower.gid] <= value[higher.gid], (name, lower.gid, higher.gid))
+    # Goods that give a gem (or a material) of a range of levels (qualities):
+    # one whose range is no lower at either end costs no less.
+    for fact in ("gem_levels", "material_qualities"):
+        ranged = [g for g in goods if fact in g.extra]
+        require(len(ranged) >= 5, fact)
+        for a in ranged:
+            for b in ranged:
+                (a_low, a_high), (b_low, b_high) = a.extra[fact], b.extra[fact]
+                if (a_low, a_high) != (b_low, b_high) and a_low <= b_low and a_high <= b_high:
+                    require(value[a.gid] < value[b.gid], (fact, a.gid, b.gid))
+    # The jewels rise in worth with their id.
+    jewels = [value[gid] for gid, _, _ in JEWELS]
+    require(all(a < b for a, b in zip(jewels, jewels[1:])), jewels)
+
+
 def _texts(goods: list[Goods]) -> dict[str, list[tuple[str, str]]]:
     own = {}
     for lang in TRANSLATED_AND_JP:
@@ -1106,5 +1174,6 @@ def build(ds: DataSet) -> None:
     goods = catalogue()
     table = ConfigTable("cfg_goods", COLUMNS, [to_row(n, g) for n, g in enumerate(goods, start=1)])
     validate("cfg_goods", _check_table, table, goods)
+    validate("cfg_goods", _check_prices, table, goods)
     ds.add_table(table)
     ds.add_texts("cfg_goods_kv", _texts(goods))

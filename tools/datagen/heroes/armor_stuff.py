@@ -326,7 +326,7 @@ def text_entries(stuff: ConfigTable) -> tuple[dict, dict]:
                 entries.append((str(r["dropinfo"]), drop_note(mid, lang)))
         stuff_texts[lang] = sorted(entries)
         group_texts[lang] = sorted((f"cfg_armor_stuff_group_name_{g}", group_name(g, lang)) for g in MATERIAL_GROUPS)
-    validate("cfg_armor_stuff", check_texts, stuff, stuff_texts, group_texts)
+    validate("cfg_armor_stuff_kv", check_texts, stuff, stuff_texts, group_texts)
     return every_folder(stuff_texts), every_folder(group_texts)
 
 

@@ -127,7 +127,7 @@ def stuff_texts(table: ConfigTable) -> dict[str, list[tuple[str, str]]]:
             entries.append((f"cfg_horse_stuff_name_{r['sid']}", fodder_name(r["type"], r["quality"], lang)))
             entries.append((f"cfg_horse_stuff_description_{r['sid']}", fodder_description(r["exp"], lang)))
         per_language[lang] = entries
-    validate("cfg_horse_stuff", check_stuff_texts, table, per_language)
+    validate("cfg_horse_stuff_kv", check_stuff_texts, table, per_language)
     return every_folder(per_language)
 
 

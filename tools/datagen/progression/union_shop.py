@@ -12,6 +12,7 @@ from __future__ import annotations
 from checks import require, validate
 from dataset import DataSet
 from formats import TRANSLATED, ConfigTable, every_folder
+from foundation.goods import price_kind
 
 HEAD = ["gid", "score", "group", "unlock_cids", "description"]
 STATE_BOUND, ALWAYS = 1, 0
@@ -97,6 +98,18 @@ def check(ds: DataSet, table: ConfigTable) -> None:
     provinces = {r["province"] for r in ds.table("cfg_province").rows}
     require(all(set(v) <= provinces for v in lists.values()))
     score = dict(zip(gids, (r["score"] for r in rows)))
+    # Of two goods of one kind the dearer costs more points.
+    catalogue = {r["gid"]: r for r in ds.table("cfg_goods").rows}
+    names = dict(ds.texts["cfg_goods_kv"]["en"])
+    value = {gid: r["value"] for gid, r in catalogue.items()}
+    kinds: dict[tuple, list[int]] = {}
+    for gid in gids:
+        kinds.setdefault(price_kind(catalogue[gid], names[f"cfg_goods_name_{gid}"]), []).append(gid)
+    for members in kinds.values():
+        for a in members:
+            for b in members:
+                if value[a] < value[b]:
+                    require(score[a] < score[b], (a, b))
     for block in range(1, 5):
         first = 200060 + 20 * (block - 1)
         base = score[first + 2]
@@ -142,5 +155,5 @@ def build(ds: DataSet) -> None:
     table = ds.add_table(shop_table())
     validate("cfg_union_shop", check, ds, table)
     notes = note_entries()
-    validate("cfg_union_shop", check_notes, table, notes)
+    validate("cfg_union_shop_kv", check_notes, table, notes)
     ds.add_texts("cfg_union_shop_kv", notes)

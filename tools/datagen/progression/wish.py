@@ -6,19 +6,23 @@ Pool, 3 the alliance wish), each type five runs of 25 wishes, one run per
 quality in rising order: the n-th wish of type t and quality q has the id
 125·(t − 1) + 25·(q − 1) + n.
 
-Duration: each run repeats one pattern of 25 durations (MINUTES, the first
+Duration: each run takes one pattern of 25 durations (MINUTES, the first
 run's own), scaled by the quality and lengthened by 16 minutes per type:
-    minutes = MINUTES[n] · QUALITY_FACTOR[q] + 16 · (t − 1)
-from 5 minutes (wish 1) to 482 minutes (wish 375). The weight falls with
-the quality, from 40 to 7.
+    MINUTES[n] · QUALITY_FACTOR[q] + 16 · (t − 1)
+from 5 minutes (wish 1) to 482 minutes (wish 375). A run whose wishes that
+pay the amount (below) are not its longest hands the pattern's longest
+durations to them, each part keeping the pattern's order. The weight falls
+with the quality, from 40 to 7.
 
 Rewards: a wish of quality q pays q goods entries (REWARD_SLOTS), and a
 stretch of wishes of qualities 1 and 2 pays an amount of reward type 8
 besides: 200 on quality 1, 500 on quality 2. The stretch begins at the 13th
 wish of quality 1 of each type and holds 33 wishes in type 1, 22 in types 2
-and 3. The table lists all amount rows first, in wish order, then the goods
-entries slot by slot: every wish's first entry, then every second entry,
-and so on; the last row is the fifth entry of wish 375."""
+and 3. The first entry is a resource pack, two of them on the 13 longest
+wishes of the run. So within a run a longer wish pays at least what a
+shorter one pays. The table lists all amount rows first, in wish order, then
+the goods entries slot by slot: every wish's first entry, then every second
+entry, and so on; the last row is the fifth entry of wish 375."""
 
 from __future__ import annotations
 
@@ -54,9 +58,40 @@ def wish_of(tid: int) -> tuple[int, int, int]:
     return (tid - 1) // 125 + 1, (tid - 1) % 125 // 25 + 1, (tid - 1) % 25 + 1
 
 
+def pattern_minutes(wtype: int, quality: int, n: int) -> int:
+    return MINUTES[n - 1] * QUALITY_FACTOR[quality] + TYPE_MINUTES * (wtype - 1)
+
+
+def run_minutes(wtype: int, quality: int) -> dict[int, int]:
+    """n -> minutes of the run's wishes: the pattern, its longest durations
+    going to the wishes that pay the amount."""
+    paying = set(amount_wishes())
+    ns = range(1, RUN + 1)
+    by_pattern = sorted(ns, key=lambda n: (pattern_minutes(wtype, quality, n), n))
+    durations = [pattern_minutes(wtype, quality, n) for n in by_pattern]
+    groups = [[n for n in by_pattern if wish_id(wtype, quality, n) not in paying],
+              [n for n in by_pattern if wish_id(wtype, quality, n) in paying]]
+    out, taken = {}, 0
+    for group in groups:
+        for n, value in zip(group, durations[taken:taken + len(group)]):
+            out[n] = value
+        taken += len(group)
+    return out
+
+
 def minutes(tid: int) -> int:
     wtype, quality, n = wish_of(tid)
-    return MINUTES[n - 1] * QUALITY_FACTOR[quality] + TYPE_MINUTES * (wtype - 1)
+    return run_minutes(wtype, quality)[n]
+
+
+DOUBLE_PACKS = 13  # the longest wishes of a run that pay two resource packs
+
+
+def pays_double(tid: int) -> bool:
+    wtype, quality, n = wish_of(tid)
+    run = run_minutes(wtype, quality)
+    longest = sorted(run, key=lambda k: (run[k], k))[-DOUBLE_PACKS:]
+    return n in longest
 
 
 # --- rewards ----------------------------------------------------------------
@@ -85,7 +120,7 @@ def goods_entry(tid: int, slot: int):
     require(1 <= slot <= quality)
     if slot == 1:
         resource = (n - 1) % 4 + 1
-        return goods(resource_pack(resource, SMALL_PACK_OFFSET[quality]), 2 if n >= 13 else 1)
+        return goods(resource_pack(resource, SMALL_PACK_OFFSET[quality]), 2 if pays_double(tid) else 1)
     if slot == 2:
         return goods(SPEED_UP[wtype][quality])
     if slot == 3:
@@ -187,6 +222,23 @@ def check_rewards(ds: DataSet, table: ConfigTable, wishes: ConfigTable) -> None:
         if r["type"] == GOODS:
             require((r["tid"], r["type_id"]) not in seen, r)
             seen.add((r["tid"], r["type_id"]))
+    # Within a run (one type, one quality) a longer wish pays at least what a
+    # shorter one pays: goods worth no less in the catalogue's values, and no
+    # smaller amount of each amount type.
+    value = {r["gid"]: r["value"] for r in ds.table("cfg_goods").rows}
+    paid: dict[int, dict[int, int]] = {}  # tid -> goods worth (key GOODS) and amounts by type
+    for r in rows:
+        owner = paid.setdefault(r["tid"], {})
+        worth = value[r["type_id"]] * r["count"] if r["type"] == GOODS else r["count"]
+        owner[r["type"]] = owner.get(r["type"], 0) + worth
+    time = {r["tid"]: r["time"] for r in wishes.rows}
+    for first in range(1, WISH_COUNT + 1, RUN):
+        run = range(first, first + RUN)
+        for short in run:
+            for long in run:
+                if time[short] < time[long]:
+                    require(all(paid[long].get(k, 0) >= n for k, n in paid[short].items()),
+                            (short, long, paid[short], paid[long]))
 
 
 # --- texts ------------------------------------------------------------------

@@ -82,6 +82,20 @@ class ToolRefusesBadData(unittest.TestCase):
             ("import military.monster as m; m.ATTRIBUTES[8] = (*m.ATTRIBUTES[8][:4], (9, 1));"
              " m.GIVEN_ATTR_ROWS[8] = (*m.GIVEN_ATTR_ROWS[8][:5], 100911);"
              " m.ARMOR_SERIES = (*m.ARMOR_SERIES, 9)", "cfg_monster_attr[8]: armor ids without a piece"),
+            # a Cottage that takes as long as the Headquarter
+            ("import city.building_levels as m; m.SCALE[m.COTTAGE] = m.SCALE[m.HEADQUARTER]",
+             "cfg_building_level: rule top[HEADQUARTER] == top[WALL] > max(others)"),
+            # packs of 2,000,000 and 5,000,000 at one price; a larger pack dearer per unit
+            ("import foundation.goods as m; m.PACK_VALUES[14] = 900", "('Food', 200073, 200074)"),
+            ("import foundation.goods as m; m.PACK_VALUES[13] = 1400",
+             "rule value[large.gid] * a <= value[small.gid] * b (('Food', 200072, 200073))"),
+            # a chest of gems of level 2 or 3 dearer than the pack of level 3
+            ("import foundation.goods as m; m.GEM_CHESTS = ((500030, 50), (500031, 600), (500032, 800))",
+             "('gem_levels', 500031, 401302)"),
+            # the longest wish of a run without the amount that shorter ones pay
+            ("import progression.wish as m;"
+             " m.run_minutes = lambda t, q: {n: m.pattern_minutes(t, q, n) for n in range(1, 26)}",
+             "cfg_time_task_reward: rule all(paid[long]"),
         ]
         for patch, where in cases:
             with self.subTest(patch=patch):
