@@ -3,7 +3,8 @@
 French: a no-break space (U+00A0) before : ; ! ? and %, and the typographic
 apostrophe (U+2019) throughout. German: a no-break space between a number
 (or a placeholder) and %. Quotation marks are the language's own („…“ in
-German, « … » in French); straight quotes never stand as quotation marks.
+German, « … » in French, «…» in Spanish); straight quotes never stand as
+quotation marks.
 
 `typeset` brings every text of a covered language to these rules; `problems`
 then checks them on everything written. Texts that equal the English one are
@@ -33,7 +34,9 @@ FIXED: set[tuple[str, str, str]] = {
 # lines exactly one holds no-break spaces.
 KEEP_SPACES: set[tuple[str, str]] = {("fr", "cfg_guide_kv")}
 
-LANGUAGES = ("de", "fr")
+# The languages whose own texts these rules cover; Spanish only by its
+# quotation marks.
+LANGUAGES = ("de", "es", "fr")
 
 
 def typeset(lang: str, text: str, spaces: bool = True) -> str:
@@ -57,7 +60,7 @@ def text_problems(lang: str, text: str, spaces: bool = True) -> list[str]:
     out = []
     if _QUOTED.search(text):
         out.append("straight quotation marks")
-    if spaces and _PERCENT.search(text):
+    if lang in ("de", "fr") and spaces and _PERCENT.search(text):
         out.append("percent sign without a no-break space")
     if lang == "fr":
         if "'" in text:

@@ -46,7 +46,7 @@ TEXTS: dict[int, dict[str, tuple[str, str, list[str]]]] = {
             "Upgrading the Sawmill raises its lumber output and its lumber storage.",
         ]),
         "de": ("Sägewerk", "Produziert Holz, das die meisten Gebäude brauchen.", [
-            "Das Sägewerk schneidet Holz, den Rohstoff, den fast jedes Gebäude und viele Truppen brauchen.",
+            "Das Sägewerk schneidet Holz, die Ressource, die fast jedes Gebäude und viele Truppen brauchen.",
             "Ein Ausbau des Sägewerks steigert seine Holzproduktion und sein Holzlager.",
         ]),
         "es": ("Aserradero", "Produce madera, que necesitan la mayoría de los edificios.", [

@@ -161,7 +161,7 @@ CATEGORY_TEXTS = {
     "general": {
         "en": ("This item cannot be used right now.", "Used successfully!"),
         "de": ("Dieser Gegenstand kann gerade nicht verwendet werden.", "Erfolgreich verwendet!"),
-        "es": ("Este objeto no se puede usar ahora.", "¡Usado con éxito!"),
+        "es": ("Este artículo no se puede usar ahora.", "¡Usado con éxito!"),
         "fr": ("Cet objet ne peut pas être utilisé pour le moment.", "Utilisé avec succès !"),
         "jp": ("このアイテムは現在使用できません。", "使用しました！"),
     },
@@ -175,7 +175,7 @@ CATEGORY_TEXTS = {
     "material": {
         "en": ("This item is spent where it is needed and cannot be used directly.", "Item spent."),
         "de": ("Dieser Gegenstand wird dort verbraucht, wo er benötigt wird, und kann nicht direkt verwendet werden.", "Gegenstand verbraucht."),
-        "es": ("Este objeto se consume allí donde se necesita y no se puede usar directamente.", "Objeto consumido."),
+        "es": ("Este artículo se consume allí donde se necesita y no se puede usar directamente.", "Artículo consumido."),
         "fr": ("Cet objet est consommé là où il est nécessaire et ne peut pas être utilisé directement.", "Objet consommé."),
         "jp": ("このアイテムは必要な場面で消費され、直接使用することはできません。", "アイテムを消費しました。"),
     },
@@ -648,7 +648,7 @@ def city_goods() -> list[Goods]:
         (400152, 200, _t(
             ("Mystery Chest", "Open to receive a random item. Anything can be inside."),
             ("Geheimnisvolle Truhe", "Öffnen, um einen zufälligen Gegenstand zu erhalten. Alles kann darin sein."),
-            ("Cofre misterioso", "Ábrelo para recibir un objeto al azar. Puede contener cualquier cosa."),
+            ("Cofre misterioso", "Ábrelo para recibir un artículo al azar. Puede contener cualquier cosa."),
             ("Coffre mystère", "Ouvrez-le pour recevoir un objet aléatoire. Tout peut s'y trouver."),
             ("神秘の宝箱", "開封するとランダムなアイテムを1つ獲得できます。何が出るかはお楽しみです。"))),
         (400153, 300, _t(

@@ -42,7 +42,7 @@ LISTED: tuple[Entry, ...] = (
     entry("activity_desc_label", "Event Description:", "Eventbeschreibung:", "Descripción del evento:",
           "Description de l'événement : ", "イベント説明："),
     entry("activity_note_label", "Notes:", "Hinweise:", "Notas:", "Remarques : ", "注意事項："),
-    entry("activity_stuff", "Event Items", "Eventgegenstände", "Objetos del evento",
+    entry("activity_stuff", "Event Items", "Eventgegenstände", "Artículos del evento",
           "Objets d'événement", "イベントアイテム"),
     entry("activity_time_range", "Event Time:", "Eventzeit:", "Duración del evento:",
           "Durée de l'événement : ", "イベント期間："),

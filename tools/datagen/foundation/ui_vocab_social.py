@@ -312,7 +312,7 @@ EVENTS = (
     ("event_exchange", "Event Exchange", "Eventtausch", "Intercambio del evento", "Échange d'événement",
      "イベント交換所"),
     ("event_exchange_tip", "Exchange event items for rewards.", "Tausche Eventgegenstände gegen Belohnungen.",
-     "Intercambia objetos del evento por recompensas.", "Échangez les objets d'événement contre des récompenses.",
+     "Intercambia artículos del evento por recompensas.", "Échangez les objets d'événement contre des récompenses.",
      "イベントアイテムを報酬と交換できます。"),
     ("event_new_tip", "A new event has started!", "Ein neues Event hat begonnen!", "¡Ha empezado un nuevo evento!",
      "Un nouvel événement a commencé !", "新しいイベントが始まりました！"),

@@ -92,7 +92,7 @@ TEXTS: list[tuple[str, dict[str, str]]] = [
         "de": "Bitte lade die neueste Version im Store herunter!",
         "es": "¡Descarga la última versión en la tienda!",
         "fr": "Veuillez télécharger la dernière version sur la boutique d'applications !  ",
-        "jp": "マーケットで最新バージョンをダウンロードしてください！",
+        "jp": "ストアで最新バージョンをダウンロードしてください！",
     }),
     ("goto", {
         "en": "Go to",
@@ -111,7 +111,7 @@ TEXTS: list[tuple[str, dict[str, str]]] = [
     ("connect_failure_tip", {
         "en": "Check your network and click 'Reconnect'",
         "de": "Überprüfe deine Netzwerkverbindung und tippe auf „Neu verbinden“",
-        "es": "Comprueba tu conexión y pulsa 'Reconectar'",
+        "es": "Comprueba tu conexión y pulsa «Reconectar»",
         "fr": "Vérifiez votre réseau et cliquez sur « Se reconnecter »  ",
         "jp": "ネットワークを確認して「再接続」をタップしてください",
     }),

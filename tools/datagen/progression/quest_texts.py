@@ -134,7 +134,7 @@ BENEFIT = {
          "El Establo es necesario para entrenar caballería y cría tus monturas.",
          "L'Écurie sert à former la cavalerie et élève vos montures."),
     17: ("Warehouses protect your resources from plunder and raise the storage limit.",
-         "Lagerhäuser schützen deine Rohstoffe vor Plünderung und erhöhen die Lagergrenze.",
+         "Lagerhäuser schützen deine Ressourcen vor Plünderung und erhöhen die Lagergrenze.",
          "Los almacenes protegen tus recursos del saqueo y elevan el límite de almacenamiento.",
          "Les entrepôts protègent vos ressources du pillage et augmentent la capacité de stockage."),
     18: ("A higher Way Station speeds up your armies and your transports.",
@@ -299,7 +299,7 @@ def manage_cities():
         ("Manage Your Cities", "Open the City Manager and look over your cities.",
          "The City Manager shows the buildings, resources and troops of all your cities at a glance."),
         ("Städte verwalten", "Öffne die Stadtverwaltung und sieh dir deine Städte an.",
-         "Die Stadtverwaltung zeigt Gebäude, Rohstoffe und Truppen all deiner Städte auf einen Blick."),
+         "Die Stadtverwaltung zeigt Gebäude, Ressourcen und Truppen all deiner Städte auf einen Blick."),
         ("Gestionar tus ciudades", "Abre el Gestor de Ciudades y revisa tus ciudades.",
          "El Gestor de Ciudades muestra de un vistazo los edificios, recursos y tropas de todas tus ciudades."),
         ("Gérer vos villes", "Ouvrez le Gestionnaire de villes et passez vos villes en revue.",
@@ -384,24 +384,24 @@ def equip_hero():
 def market(kind: int):
     """0 buy, 1 sell, 2 transport."""
     trade = ("The Market trades resources with other lords within its trade limit.",
-             "Auf dem Markt handelst du im Rahmen des Handelslimits Rohstoffe mit anderen Fürsten.",
+             "Auf dem Markt handelst du im Rahmen des Handelslimits Ressourcen mit anderen Fürsten.",
              "El Mercado comercia recursos con otros señores dentro de su límite de comercio.",
              "Le Marché échange des ressources avec d'autres seigneurs dans la limite de ses échanges.")
     if kind == 0:
         return _t(("Buy Resources", "Buy resources in the Market.", trade[0]),
-                  ("Rohstoffe kaufen", "Kaufe Rohstoffe auf dem Markt.", trade[1]),
+                  ("Ressourcen kaufen", "Kaufe Ressourcen auf dem Markt.", trade[1]),
                   ("Comprar recursos", "Compra recursos en el Mercado.", trade[2]),
                   ("Acheter des ressources", "Achetez des ressources au Marché.", trade[3]))
     if kind == 1:
         return _t(("Sell Resources", "Sell resources in the Market.", trade[0]),
-                  ("Rohstoffe verkaufen", "Verkaufe Rohstoffe auf dem Markt.", trade[1]),
+                  ("Ressourcen verkaufen", "Verkaufe Ressourcen auf dem Markt.", trade[1]),
                   ("Vender recursos", "Vende recursos en el Mercado.", trade[2]),
                   ("Vendre des ressources", "Vendez des ressources au Marché.", trade[3]))
     return _t(
         ("Transport Resources", "Send resources to an ally from the Market.",
          "Transports let you support your allies with the resources they lack."),
-        ("Rohstoffe transportieren", "Schicke einem Verbündeten Rohstoffe vom Markt aus.",
-         "Mit Transporten unterstützt du deine Verbündeten mit den Rohstoffen, die ihnen fehlen."),
+        ("Ressourcen transportieren", "Schicke einem Verbündeten Ressourcen vom Markt aus.",
+         "Mit Transporten unterstützt du deine Verbündeten mit den Ressourcen, die ihnen fehlen."),
         ("Transportar recursos", "Envía recursos a un aliado desde el Mercado.",
          "Los transportes te permiten ayudar a tus aliados con los recursos que les faltan."),
         ("Transporter des ressources", "Envoyez des ressources à un allié depuis le Marché.",
@@ -452,8 +452,8 @@ def gather_resources():
     return _t(
         ("Gather Resources", "Send an army to gather resources in the wildland.",
          "Lakes, forests, hills and iron mines in the wildland yield resources to the army that camps there."),
-        ("Rohstoffe sammeln", "Schicke eine Armee zum Rohstoffsammeln in die Wildnis.",
-         "Seen, Wälder, Hügel und Eisenminen der Wildnis liefern der Armee Rohstoffe, die dort lagert."),
+        ("Ressourcen sammeln", "Schicke eine Armee zum Ressourcensammeln in die Wildnis.",
+         "Seen, Wälder, Hügel und Eisenminen der Wildnis liefern der Armee Ressourcen, die dort lagert."),
         ("Recolectar recursos", "Envía un ejército a recolectar recursos en las tierras salvajes.",
          "Lagos, bosques, colinas y minas de hierro de las tierras salvajes dan recursos al ejército que acampa en ellos."),
         ("Récolter des ressources", "Envoyez une armée récolter des ressources dans les terres sauvages.",

@@ -30,6 +30,7 @@ class Glossary(unittest.TestCase):
             ("de", "Erhöht die Sammelgeschwindigkeit im Wildland.", "Wildland"),
             ("de", "Erhöht die Sammelgeschwindigkeit in der Wildnis.", None),
             ("de", "Benötigt Stall St. {1}", "St. "),
+            ("de", "Schicke einem Verbündeten Rohstoffe.", "Rohstoff"),
             ("de", "Einen fröhlichen St. Patrick's Day!", None),  # a saint, not a level
             ("de", "Wird in einer gehaltenen Kreisstadt I hergestellt.", "Kreisstadt"),
             ("es", "Granja Nv.2", "Nv."),
@@ -103,6 +104,7 @@ class Typography(unittest.TestCase):
             ("fr", f"Cliquez sur {APOSTROPHE}Se reconnecter{APOSTROPHE}", "apostrophe used as a quotation mark"),
             ("fr", "« Reconnecter »", "guillemets without no-break spaces inside"),
             ("de", "tippe auf 'Neu verbinden'", "straight quotation marks"),
+            ("es", "pulsa 'Reconectar'", "straight quotation marks"),
             ("de", "Erhöht um 50 %.", "percent sign without a no-break space"),
         ]
         for lang, text, problem in cases:
