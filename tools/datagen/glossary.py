@@ -15,6 +15,8 @@ from __future__ import annotations
 import re
 from dataclasses import dataclass
 
+from checks import require
+
 
 @dataclass(frozen=True)
 class Term:
@@ -35,7 +37,7 @@ CITY_TYPE_CONCEPTS = tuple(f"city_type_{t}" for t in range(1, 5))
 def _ranks(names: tuple[str, ...], **replaced: tuple[str, ...]) -> dict[str, Term]:
     """The twelve nobility ranks, rank 0 first; `rank_3=("Freiherr",)` gives
     the variants of one rank."""
-    assert len(names) == len(RANK_CONCEPTS)
+    require(len(names) == len(RANK_CONCEPTS), names)
     return {c: Term(w, replaced.get(c, ())) for c, w in zip(RANK_CONCEPTS, names)}
 
 TERMS: dict[str, dict[str, Term]] = {

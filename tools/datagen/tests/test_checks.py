@@ -6,6 +6,7 @@ see the whole data set.
 
 from __future__ import annotations
 
+import ast
 import subprocess
 import sys
 import textwrap
@@ -64,6 +65,14 @@ class FailedRule(unittest.TestCase):
         ds.add_table(ConfigTable("cfg_later", ["id"]))
         self.assertEqual(run_validators(ds.tables), [])
         self.assertEqual(seen, [["cfg_first", "cfg_later"]])
+
+    def test_the_tool_holds_no_assert_statement(self):
+        # python3 -O drops assert statements: every check is a require().
+        found = [f"{path.relative_to(TOOL)}:{node.lineno}"
+                 for path in sorted(TOOL.rglob("*.py")) if "tests" not in path.parts
+                 for node in ast.walk(ast.parse(path.read_text(encoding="utf-8")))
+                 if isinstance(node, ast.Assert)]
+        self.assertEqual(found, [])
 
     def test_check_outside_the_pass_raises(self):
         with self.assertRaises(DataError) as caught:
