@@ -147,7 +147,7 @@ struct LevelRow {
     std::int32_t time, using_people, exp;
 };
 
-TEST(ShippedBuildingLevels, TellingRows) {
+TEST(ShippedBuildingLevels, GivenRows) {
     const LevelRow given[] = {
         {1, 1, 1, {200, 300, 100, 100, 0, 0}, 1, 20, 200},
         {2, 1, 2, {400, 600, 200, 200, 0, 0}, 60, 40, 350},
@@ -225,7 +225,7 @@ TEST(ShippedBuildingLevels, Labels) {
                                "10"));
 }
 
-TEST(ShippedBuildingConditions, TellingRowsAndIds) {
+TEST(ShippedBuildingConditions, GivenRowsAndIds) {
     const auto& conditions = shipped().table<BuildingCondition>();
     ASSERT_EQ(conditions.size(), 277u);
     struct Run {
@@ -288,7 +288,7 @@ TEST(ShippedBuildingConditions, NameWhatExists) {
     }
 }
 
-TEST(ShippedBuildingLevelFunctions, TellingRowsAndRules) {
+TEST(ShippedBuildingLevelFunctions, GivenRowsAndRules) {
     const auto& data = shipped();
     const auto& functions = data.table<BuildingLevelFunction>();
     ASSERT_EQ(functions.size(), 168u);

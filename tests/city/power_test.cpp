@@ -17,7 +17,7 @@ namespace {
 
 using testing::shipped;
 
-TEST(ShippedPower, TellingRows) {
+TEST(ShippedPower, GivenRows) {
     const auto& power = shipped().table<PowerValue>();
     ASSERT_EQ(power.size(), 757u);
     const double farm_add[] = {27, 50, 121, 232, 466, 773, 1299, 2220, 3834, 6689, 11756, 20802, 0, 0, 0};

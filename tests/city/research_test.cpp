@@ -132,7 +132,7 @@ TEST(ShippedTechnologies, CasualtyRatesAreEnglishEverywhere) {
     }
 }
 
-TEST(ShippedTechnologyLevels, TellingRows) {
+TEST(ShippedTechnologyLevels, GivenRows) {
     struct Given {
         std::size_t row;
         int tid, level;
@@ -190,7 +190,7 @@ TEST(ShippedTechnologyLevels, FollowTheTechnologiesFromLevelOne) {
     EXPECT_FALSE(technology_levels(levels, technology_id(1005)).top_level());
 }
 
-TEST(ShippedTechnologyConditions, TellingRowsAndGroups) {
+TEST(ShippedTechnologyConditions, GivenRowsAndGroups) {
     const auto& conditions = shipped().table<TechnologyCondition>();
     ASSERT_EQ(conditions.size(), 1171u);
     using P = Prerequisite;

@@ -150,7 +150,7 @@ TEST(ShippedTexts, PlaceholdersOfUiTexts) {
     EXPECT_NE(fill_placeholders(*de, {"3"}).find("+3"), std::string::npos);
 }
 
-TEST(ShippedGoods, TellingRowsAndRules) {
+TEST(ShippedGoods, GivenRowsAndRules) {
     const GoodsTable& goods = shipped().table<Goods>();
     ASSERT_EQ(goods.size(), 271u);
     EXPECT_EQ(goods.row(1)->gid, 100110);

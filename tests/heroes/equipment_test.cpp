@@ -55,7 +55,7 @@ TEST(ShippedArmor, EveryPieceByTheIdRule) {
               "A horse with simple protective gear.");
 }
 
-TEST(ShippedArmor, TellingRows) {
+TEST(ShippedArmor, GivenRows) {
     struct Given {
         std::size_t row;
         std::int32_t id;
@@ -212,7 +212,7 @@ TEST(ShippedMaterials, GroupsOfFiveByTheIdRule) {
     EXPECT_EQ(material_of(materials, MaterialGroup{1}, Quality{6}), nullptr);
 }
 
-TEST(ShippedMaterials, TellingRowsAndDropNotes) {
+TEST(ShippedMaterials, GivenRowsAndDropNotes) {
     const auto& materials = shipped().table<ArmorStuff>();
     struct Given {
         std::size_t row;

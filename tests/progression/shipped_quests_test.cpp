@@ -27,7 +27,7 @@ std::vector<RewardEntry> entries_of(RowRange<QuestReward> rows) {
     return out;
 }
 
-TEST(ShippedQuests, TellingRowsAndTexts) {
+TEST(ShippedQuests, GivenRowsAndTexts) {
     const auto& data = shipped();
     const auto& quests = data.table<Quest>();
     ASSERT_EQ(quests.size(), 377u);

@@ -37,7 +37,7 @@ std::vector<RewardEntry> entries_of(const RewardEntries& list) {
     return {list.begin(), list.end()};
 }
 
-TEST(ShippedTargets, TellingRowsGroupsAndPlainKeys) {
+TEST(ShippedTargets, GivenRowsGroupsAndPlainKeys) {
     const auto& targets = shipped().table<Target>();
     ASSERT_EQ(targets.size(), 38u);
     const std::set<std::int32_t> with_detail{1, 6, 8, 10, 13, 16, 17, 20, 23, 24, 26, 34, 38};
@@ -103,7 +103,7 @@ TEST(ShippedTargetGroupRewards, ElevenGroupsFromZero) {
     EXPECT_EQ(rewards.find(11), nullptr);
 }
 
-TEST(ShippedWishes, LayoutTellingRowsAndNames) {
+TEST(ShippedWishes, LayoutGivenRowsAndNames) {
     const auto& wishes = shipped().table<Wish>();
     ASSERT_EQ(wishes.size(), 375u);
     for (const Wish& wish : wishes.rows()) {
