@@ -324,7 +324,7 @@ RANKS = (
      "戦力ランキング"),
     ("rank_level", "Lord Level Rankings", "Fürstenstufen-Rangliste", "Clasificación de nivel del señor",
      "Classement par niveau du seigneur", "君主レベルランキング"),
-    ("rank_kill", "Kill Rankings", "Abschussrangliste", "Clasificación de bajas", "Classement des éliminations",
+    ("rank_kill", "Kill Rankings", "Abschussrangliste", "Clasificación de eliminaciones", "Classement des éliminations",
      "撃破数ランキング"),
     ("rank_union", "Alliance Rankings", "Allianzrangliste", "Clasificación de alianzas", "Classement des alliances",
      "同盟ランキング"),
