@@ -13,6 +13,7 @@ from __future__ import annotations
 
 import ast
 import sys
+import traceback
 from pathlib import Path
 
 _ROOT = Path(__file__).resolve().parent
@@ -62,6 +63,10 @@ def run_validators(tables: dict) -> list[str]:
             function(*args)
         except DataError as error:
             failures.append(str(error))
+        except Exception as error:  # a check that cannot even look at its data fails too
+            last = traceback.extract_tb(error.__traceback__)[-1]
+            where = _location_of(last.filename, last.lineno)
+            failures.append(f"{subject}: {function.__qualname__} stopped on {type(error).__name__}: {error} [{where}]")
         finally:
             _subject.name, _subject.tables = None, None
     return failures
@@ -84,12 +89,16 @@ def _describe(frame, note: object) -> str:
 
 
 def _location(frame) -> str:
-    path = Path(frame.f_code.co_filename)
+    return _location_of(frame.f_code.co_filename, frame.f_lineno)
+
+
+def _location_of(filename: str, line: int | None) -> str:
+    path = Path(filename)
     try:
         path = path.resolve().relative_to(_ROOT)
     except ValueError:
         pass
-    return f"{path}:{frame.f_lineno}"
+    return f"{path}:{line}"
 
 
 def _failing_call(frame) -> tuple[str, ast.Call] | None:

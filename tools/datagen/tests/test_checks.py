@@ -57,6 +57,12 @@ class FailedRule(unittest.TestCase):
         self.assertEqual([f.split(",")[0].split(":")[0] for f in failures], ["a", "c"])
         self.assertEqual(run_validators({}), [])
 
+    def test_a_check_that_stops_on_an_error_is_a_failure(self):
+        validate("cfg_sample", lambda rows: rows[0]["missing"], [{}])
+        failures = run_validators({})
+        self.assertEqual(len(failures), 1)
+        self.assertRegex(failures[0], r"^cfg_sample: .* stopped on KeyError: 'missing' \[tests/test_checks.py:\d+\]$")
+
     def test_check_registered_early_sees_a_table_added_later(self):
         ds = DataSet()
         seen = []
