@@ -54,6 +54,9 @@ TEST(Cli, AnswersAndExitCodes) {
          R"("bid":{"kind":"whole","value":1},"level":{"kind":"whole","value":2})",
          ""},
         {{"rows", "cfg_sign_special_reward"}, kFound, "", ""},
+        // A string key takes any text.
+        {{"row", "cfg_power_kv", "1_1_1"}, kFound, "  key = '1_1_1'\n", ""},
+        {{"row", "cfg_power_kv", "+1 x"}, kNotFound, "", "gamedata: no row of cfg_power_kv with that key"},
         // Nothing found.
         {{"row", "cfg_goods", "1"}, kNotFound, "", "gamedata: no row of cfg_goods with that key"},
         {{"row", "cfg_building_level", "1", "99"},
