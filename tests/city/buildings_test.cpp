@@ -172,6 +172,10 @@ TEST(ShippedBuildingLevels, GivenRows) {
         EXPECT_EQ(row->using_people, g.using_people) << g.row;
         EXPECT_EQ(row->exp, g.exp) << g.row;
     }
+    // A level beyond 32 bits is no level, not the level of its low bits.
+    EXPECT_EQ(
+        (levels.find<&BuildingLevel::bid, &BuildingLevel::level>(bid_of(1), (std::int64_t{1} << 32) + 1)),
+        nullptr);
     EXPECT_EQ(levels.cell(0, 6).kind, CellValue::Kind::whole);  // upgrade_gold is a written 0
     EXPECT_EQ(levels.row(1)->cost().of(ResourceCode::stone), 300);
     EXPECT_EQ(levels.row(1)->cost().of(ResourceCode::food), 100);

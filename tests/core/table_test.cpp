@@ -29,9 +29,36 @@ struct TableSpec<Sample> {
         col<&Sample::rate>("rate"), col<&Sample::factor>("factor"), col<&Sample::name>("name"),
         col<&Sample::list>("list"), col<&Sample::code>("code"),
     };
-    using keys = KeyList<Unique<&Sample::id>, Unique<&Sample::owner, &Sample::level>,
-                         UniqueNonZero<&Sample::code>, Group<&Sample::owner>>;
+    using keys =
+        KeyList<Unique<&Sample::id>, Unique<&Sample::owner, &Sample::level>, UniqueNonZero<&Sample::code>,
+                Group<&Sample::owner>, Group<&Sample::owner, &Sample::code>>;
 };
+
+// A table whose row id is a pair of columns.
+struct Step {
+    std::int32_t chain = 0;
+    std::int32_t step = 0;
+};
+
+template <>
+struct TableSpec<Step> {
+    static constexpr std::string_view name = "cfg_step";
+    static constexpr std::array columns{col<&Step::chain>("chain"), col<&Step::step>("step")};
+    using keys = KeyList<Unique<&Step::chain, &Step::step>>;
+};
+
+// `find(id)` takes a row id of one column only: a number on a pair key would
+// be searched among the packed pairs.
+template <class T, class Id>
+concept finds_by_id = requires(const T& table, Id id) {
+    table.find(id);
+};
+static_assert(finds_by_id<Table<Sample>, int>);
+static_assert(!finds_by_id<Table<Step>, int>);
+static_assert(!finds_by_id<Table<Step>, std::int64_t>);
+static_assert(!finds_by_id<Table<Step>, std::string_view>);
+static_assert(!finds_by_id<Table<Step>, CellKind>);  // an enumeration
+static_assert(requires(const Table<Step>& t) { t.find<&Step::chain, &Step::step>(7, 20); });
 
 namespace {
 
@@ -40,6 +67,9 @@ using testing::parse_table;
 constexpr std::string_view kHead =
     "-- head: id | owner | stage  | rate | factor | name | list | code\n"
     "cfg_sample = {}\n";
+
+constexpr std::string_view kRowForCells =
+    "cfg_sample[1]={id=1,owner=1,stage=1,factor=0.0,name='',list='',code=7,}\n";
 
 std::string file(std::string_view rows) {
     return std::string(kHead) + std::string(rows);
@@ -108,6 +138,62 @@ TEST(TableFile, KeysAndGroups) {
     EXPECT_TRUE(t.find_rows(1, bad).empty());
 }
 
+TEST(TableFile, PairKeysAreExact) {
+    // Each miss below lands on a row if a part is cut to its low 32 bits.
+    const auto parsed = parse_table<Sample>(
+        file("cfg_sample[1]={id=1,owner=2,stage=1,factor=0.0,name='',list='',code=1,}\n"
+             "cfg_sample[2]={id=2,owner=2,stage=-2147483648,factor=0.0,name='',list='',code=-2147483648,}\n"
+             "cfg_sample[3]={id=3,owner=-1,stage=5,factor=0.0,name='',list='',code=5,}\n"));
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    const auto& t = *parsed.table;
+    constexpr std::int64_t k32 = std::int64_t{1} << 32;
+    struct Case {
+        std::int64_t owner;
+        std::int64_t second;  // the stage, and the code of the group
+        const Sample* row;
+    };
+    const Case cases[] = {
+        {2, 1, t.row(1)},       {2, k32 + 1, nullptr},      {k32 + 2, 1, nullptr},
+        {2, -k32 + 1, nullptr}, {2, -2147483648, t.row(2)}, {2, 2147483648, nullptr},
+        {-1, 5, t.row(3)},      {k32 - 1, 5, nullptr},      {INT64_MAX, INT64_MIN, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = std::to_string(c.owner) + ", " + std::to_string(c.second);
+        EXPECT_EQ((t.find<&Sample::owner, &Sample::level>(c.owner, c.second)), c.row) << shown;
+        const auto group = t.group<&Sample::owner, &Sample::code>(c.owner, c.second);
+        ASSERT_EQ(group.size(), c.row ? 1u : 0u) << shown;
+        if (c.row) {
+            EXPECT_EQ(&group[0], c.row) << shown;
+        }
+
+        const std::string owner = std::to_string(c.owner), second = std::to_string(c.second);
+        const std::string_view values[] = {owner, second};
+        const auto expected =
+            c.row ? std::vector<std::size_t>{t.number_of(*c.row) - 1} : std::vector<std::size_t>{};
+        EXPECT_EQ(t.find_rows(1, values), expected) << shown;
+        EXPECT_EQ(t.find_rows(4, values), expected) << shown;
+    }
+    // One part: a value outside its 32 bits names no row either.
+    EXPECT_EQ(t.find<&Sample::code>(k32 + 5), nullptr);
+    EXPECT_TRUE(t.group<&Sample::owner>(k32 + 2).empty());
+    EXPECT_EQ(t.find(k32 + 1), nullptr);
+}
+
+TEST(TableFile, CellPastTheEndIsNotSet) {
+    const auto parsed = parse_table<Sample>(file(kRowForCells));
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    const auto& t = *parsed.table;
+    EXPECT_EQ(t.cell(0, 7).kind, CellValue::Kind::whole);
+    const std::pair<std::size_t, std::size_t> outside[] = {
+        {1, 0}, {0, 8}, {1, 8}, {SIZE_MAX, 0}, {0, SIZE_MAX}};
+    for (const auto& [index, column] : outside) {
+        EXPECT_EQ(t.cell(index, column).kind, CellValue::Kind::not_set) << index << ", " << column;
+    }
+    const auto empty = parse_table<Sample>(kHead);
+    ASSERT_TRUE(empty.table) << empty.first();
+    EXPECT_EQ(empty.table->cell(0, 0).kind, CellValue::Kind::not_set);
+}
+
 TEST(TableFile, EmptyTableHasNoRows) {
     const auto parsed = parse_table<Sample>(kHead);
     ASSERT_TRUE(parsed.table) << parsed.first();
@@ -158,6 +244,9 @@ TEST(TableFile, MalformedInputIsReportedWithPlace) {
         {"beyond 32 bits",
          with_row("cfg_sample[1]={id=2147483648,owner=1,stage=1,factor=0.0,name='',list='',code=0,}\n"),
          "t:3:19: column `id`: expected a whole number within 32 bits (-2147483648 to 2147483647)"},
+        {"pair key part beyond 32 bits",
+         with_row("cfg_sample[1]={id=1,owner=1,stage=4294967297,factor=0.0,name='',list='',code=0,}\n"),
+         "t:3:35: column `stage`: expected a whole number within 32 bits (-2147483648 to 2147483647)"},
         {"exponent", with_row("cfg_sample[1]={id=1,owner=1,stage=1,factor=1.0e3,name='',list='',code=0,}\n"),
          "t:3:47: expected a number without an exponent"},
         {"no digits after point",

@@ -108,7 +108,7 @@ bool parse_number_list(std::string_view text, std::span<const std::int32_t>& out
 namespace gamedata::detail {
 
 std::optional<std::int64_t> parse_key_part(std::string_view text) {
-    std::int32_t value = 0;
+    std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;

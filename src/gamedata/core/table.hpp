@@ -126,13 +126,31 @@ struct part_traits<F> {
 template <auto Part>
 inline constexpr bool string_part = std::is_same_v<typename part_traits<Part>::value, std::string_view>;
 
+// The whole number a key part holds: an enumeration counts as its underlying type.
+template <class T>
+struct key_number {
+    using type = T;
+};
+template <class T>
+requires std::is_enum_v<T>
+struct key_number<T> {
+    using type = std::underlying_type_t<T>;
+};
+template <class T>
+using key_number_t = typename key_number<T>::type;
+
+template <class T>
+inline constexpr bool narrow_key_part = std::is_integral_v<key_number_t<T>> && sizeof(key_number_t<T>) <= 4;
+
 template <class T>
 std::int64_t as_key(T v) {
-    static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "key parts are whole numbers");
+    static_assert(narrow_key_part<T>, "key parts are whole numbers of at most 32 bits");
     return static_cast<std::int64_t>(v);
 }
+
+// Two parts of at most 32 bits each, side by side: no two pairs share a key.
 inline std::int64_t pack(std::int64_t a, std::int64_t b) {
-    return static_cast<std::int64_t>((static_cast<std::uint64_t>(a) << 32) ^ static_cast<std::uint32_t>(b));
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b));
 }
 
 template <auto A, class Row>
@@ -144,6 +162,31 @@ std::int64_t int_key(const Row& row) {
     return pack(as_key(part_traits<A>::get(row)), as_key(part_traits<B>::get(row)));
 }
 
+// A value asked for as key part `Part`, or none when no row can hold it: a
+// value outside the part's type would otherwise wrap onto another one.
+template <auto Part, class V>
+std::optional<std::int64_t> part_value(V v) noexcept {
+    using Held = key_number_t<typename part_traits<Part>::value>;
+    static_assert(narrow_key_part<Held>, "key parts are whole numbers of at most 32 bits");
+    static_assert(std::is_integral_v<key_number_t<V>>, "key values are whole numbers");
+    const auto value = static_cast<key_number_t<V>>(v);
+    if (!std::in_range<Held>(value)) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+}
+
+// The key to look up for the values of the parts, in order.
+template <auto A, class V>
+std::optional<std::int64_t> lookup_key(V a) noexcept {
+    return part_value<A>(a);
+}
+template <auto A, auto B, class V, class W>
+std::optional<std::int64_t> lookup_key(V a, W b) noexcept {
+    const auto first = part_value<A>(a);
+    const auto second = part_value<B>(b);
+    if (!first || !second) return std::nullopt;
+    return pack(*first, *second);
+}
+
 enum class KeyKind : std::uint8_t { unique, unique_non_zero, group };
 
 template <class K>
@@ -153,6 +196,7 @@ template <auto... Parts>
 struct key_traits<Unique<Parts...>> {
     static_assert(sizeof...(Parts) == 1 || sizeof...(Parts) == 2, "a key has one or two parts");
     static constexpr KeyKind kind = KeyKind::unique;
+    static constexpr std::size_t parts = sizeof...(Parts);
     static constexpr bool string_key = sizeof...(Parts) == 1 && (string_part<Parts> && ...);
     static constexpr std::array<const void*, sizeof...(Parts)> tags{part_traits<Parts>::tag...};
     template <class Row>
@@ -163,26 +207,40 @@ struct key_traits<Unique<Parts...>> {
             return int_key<Parts...>(row);
         }
     }
+    template <class... V>
+    static std::optional<std::int64_t> lookup(V... values) noexcept {
+        return lookup_key<Parts...>(values...);
+    }
 };
 template <auto Part>
 struct key_traits<UniqueNonZero<Part>> {
     static constexpr KeyKind kind = KeyKind::unique_non_zero;
+    static constexpr std::size_t parts = 1;
     static constexpr bool string_key = false;
     static constexpr std::array<const void*, 1> tags{part_traits<Part>::tag};
     template <class Row>
     static std::int64_t value(const Row& row) {
         return int_key<Part>(row);
     }
+    template <class V>
+    static std::optional<std::int64_t> lookup(V value) noexcept {
+        return lookup_key<Part>(value);
+    }
 };
 template <auto... Parts>
 struct key_traits<Group<Parts...>> {
     static_assert(sizeof...(Parts) == 1 || sizeof...(Parts) == 2, "a group has one or two parts");
     static constexpr KeyKind kind = KeyKind::group;
+    static constexpr std::size_t parts = sizeof...(Parts);
     static constexpr bool string_key = false;
     static constexpr std::array<const void*, sizeof...(Parts)> tags{part_traits<Parts>::tag...};
     template <class Row>
     static std::int64_t value(const Row& row) {
         return int_key<Parts...>(row);
+    }
+    template <class... V>
+    static std::optional<std::int64_t> lookup(V... values) noexcept {
+        return lookup_key<Parts...>(values...);
     }
 };
 
@@ -213,6 +271,14 @@ template <class K, class... Keys>
 struct first_key<KeyList<K, Keys...>> {
     using type = K;
 };
+
+// The row id is the first declared key; `find(id)` takes it as one value
+// when it is a unique key of one column, a number or a string.
+template <class KeyListT, bool String>
+concept row_id_of_one_column =
+    key_traits<typename first_key<KeyListT>::type>::kind !=
+        KeyKind::group&& key_traits<typename first_key<KeyListT>::type>::parts == 1 &&
+    key_traits<typename first_key<KeyListT>::type>::string_key == String;
 
 std::optional<std::int64_t> parse_key_part(std::string_view text);
 
@@ -318,7 +384,8 @@ public:
     [[nodiscard]] std::span<const std::string_view> head() const noexcept { return head_; }
     [[nodiscard]] std::span<const KeyInfo> keys() const noexcept { return keys_; }
     [[nodiscard]] virtual std::size_t size() const noexcept = 0;
-    // The cell of row `index` (from 0) in head column `column` (from 0).
+    // The cell of row `index` (from 0) in head column `column` (from 0); not
+    // set for a row or a column past the end.
     [[nodiscard]] virtual CellValue cell(std::size_t index, std::size_t column) const = 0;
     // The rows (from 0) with the given key values, written as text. A unique
     // key gives at most one row; values that are no key of that kind give none.
@@ -426,19 +493,19 @@ public:
         return static_cast<std::size_t>(&row - rows_.data()) + 1;
     }
 
-    // The row of the table's row id (its first declared key).
-    [[nodiscard]] const Row* find(std::int64_t id) const noexcept
-        requires(!detail::key_traits<typename detail::first_key<Keys>::type>::string_key &&
-                 detail::key_traits<typename detail::first_key<Keys>::type>::kind != detail::KeyKind::group) {
+    // The row of the table's row id (its first declared key), when that is
+    // one column; a pair key is looked up as `find<&Row::a, &Row::b>(a, b)`.
+    [[nodiscard]] const Row* find(
+        std::int64_t id) const noexcept requires detail::row_id_of_one_column<Keys, false> {
         using K = typename detail::first_key<Keys>::type;
         return at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(id));
     }
     // The same, for a row id held as an enumeration (a building id, a soldier id).
     template <class Id>
-    requires std::is_enum_v<Id>
+    requires std::is_enum_v<Id> && detail::row_id_of_one_column<Keys, false>
     [[nodiscard]] const Row* find(Id id) const noexcept { return find(static_cast<std::int64_t>(id)); }
-    [[nodiscard]] const Row* find(std::string_view id) const noexcept
-        requires(detail::key_traits<typename detail::first_key<Keys>::type>::string_key) {
+    [[nodiscard]] const Row* find(
+        std::string_view id) const noexcept requires detail::row_id_of_one_column<Keys, true> {
         using K = typename detail::first_key<Keys>::type;
         return at(find_string<K>(id));
     }
@@ -454,7 +521,8 @@ public:
         if constexpr (detail::key_traits<K>::string_key) {
             return at(find_string<K>(std::string_view(values...)));
         } else {
-            return at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(packed(values...)));
+            const auto key = detail::key_traits<K>::lookup(values...);
+            return key ? at(std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(*key)) : nullptr;
         }
     }
 
@@ -464,7 +532,9 @@ public:
         static_assert(sizeof...(Parts) == sizeof...(Values), "one value per group part");
         using K = Group<Parts...>;
         static_assert(detail::has_key<K, Keys>::value, "no such group is declared");
-        return {rows_.data(), std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(packed(values...))};
+        const auto key = detail::key_traits<K>::lookup(values...);
+        if (!key) return {};
+        return {rows_.data(), std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(*key)};
     }
 
     // The text behind a text cell in this table's text table of the language
@@ -491,6 +561,7 @@ public:
     }
 
     [[nodiscard]] CellValue cell(std::size_t index, std::size_t column) const override {
+        if (index >= rows_.size() || column >= head_columns_.size()) return {};
         return columns_[head_columns_[column]].view(rows_[index]);
     }
     [[nodiscard]] std::vector<std::size_t> find_rows(std::size_t key,
@@ -512,15 +583,6 @@ private:
     [[nodiscard]] std::uint32_t find_string(std::string_view key) const noexcept {
         return std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(key, key_of<K>());
     }
-    template <class A>
-    static std::int64_t packed(A a) {
-        return detail::as_key(a);
-    }
-    template <class A, class B>
-    static std::int64_t packed(A a, B b) {
-        return detail::pack(detail::as_key(a), detail::as_key(b));
-    }
-
     template <class K>
     void build_index(detail::KeyIndex<Row, K>& slot, const std::vector<detail::RowPlace>& places,
                      DiagnosticSink& sink);
@@ -763,12 +825,16 @@ std::vector<std::size_t> Table<Row>::find_rows(std::size_t key,
                         const std::uint32_t i = find_string<K>(values[0]);
                         if (i != detail::kNoRow) out.push_back(i);
                     } else {
-                        std::int64_t packed_key = 0;
-                        for (std::size_t p = 0; p < values.size(); ++p) {
+                        std::array<std::int64_t, traits::parts> parts{};
+                        for (std::size_t p = 0; p < parts.size(); ++p) {
                             const auto part = detail::parse_key_part(values[p]);
                             if (!part) return;
-                            packed_key = p == 0 ? *part : detail::pack(packed_key, *part);
+                            parts[p] = *part;
                         }
+                        const auto key_value =
+                            std::apply([](auto... part) { return traits::lookup(part...); }, parts);
+                        if (!key_value) return;
+                        const std::int64_t packed_key = *key_value;
                         if constexpr (traits::kind == detail::KeyKind::group) {
                             for (const auto i : slot.index.find(packed_key)) out.push_back(i);
                         } else {
