@@ -148,7 +148,7 @@ TEST(ShippedMounts, NineChainsWalkedByToAid) {
         EXPECT_EQ(at, nullptr) << series;
     }
     const HorseUpgrade& top = *find_mount(mounts, ArmorId{100156});
-    EXPECT_EQ(to_int(top.to_aid), 0);
+    EXPECT_EQ(top.to_aid, 0);
     EXPECT_FALSE(top.next());
     EXPECT_EQ(top.step_exp(), 0);
     EXPECT_EQ(find_mount(mounts, ArmorId{100116})->next(), ArmorId{100126});

@@ -340,8 +340,8 @@ TEST(HeroTypes, CombiningStepsRiseByOne) {
         {first_problem<GemUpgrade>, gem_step("7009", "7010"), ""},
         {first_problem<GemUpgrade>, gem_step("1001", "2002"),
          "column `target_id`: expected the gem one level higher"},
-        {first_problem<GemUpgrade>, gem_step("1010", "1011"),
-         "column `src_id`: expected a gem id of level 1 to 9"},
+        {first_problem<GemUpgrade>, gem_step("1010", "1009"),
+         "column `src_id`: expected a gem of level 1 to 9"},
         {first_problem<GemUpgrade>, gem_step("8001", "8002"), "column `src_id`"},
     });
 }

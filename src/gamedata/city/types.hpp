@@ -41,7 +41,13 @@ enum class BuildingId : std::int32_t {
     wall = 20,
 };
 template <>
-struct CellTraits<BuildingId> : EnumCellTraits<BuildingId> {};
+struct CellTraits<BuildingId> : EnumCellTraits<BuildingId> {
+    static constexpr std::string_view defined_values = "a building id 1 to 20";
+    static constexpr bool defined(BuildingId id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= 1 && v <= 20;
+    }
+};
 
 // The resource that a building produces: the Farm, Sawmill, Quarry and Mine
 // carry their resource's code as building id; every other kind produces none.
@@ -88,8 +94,6 @@ struct ResourceCost {
 // A technology tid: 1001 to 1054 domestic, 2001 to 2051 military. Only the
 // tids of `cfg_technic` name a technology.
 enum class TechnologyId : std::int32_t {};
-template <>
-struct CellTraits<TechnologyId> : EnumCellTraits<TechnologyId> {};
 
 constexpr TechnologyId technology_id(std::int32_t tid) noexcept {
     return static_cast<TechnologyId>(tid);
@@ -102,6 +106,13 @@ constexpr bool is_military_tid(TechnologyId tid) noexcept {
     const auto v = static_cast<std::int32_t>(tid);
     return v >= 2001 && v <= 2051;
 }
+template <>
+struct CellTraits<TechnologyId> : EnumCellTraits<TechnologyId> {
+    static constexpr std::string_view defined_values = "a technology tid 1001 to 1054 or 2001 to 2051";
+    static constexpr bool defined(TechnologyId id) noexcept {
+        return is_domestic_tid(id) || is_military_tid(id);
+    }
+};
 
 // A technology's category, the `type` column of `cfg_technic`. Categories 2
 // to 5 are a soldier type plus 1. Read from the row, never from the tid.
@@ -114,7 +125,13 @@ enum class TechnologyCategory : std::int32_t {
     siege = 5,
 };
 template <>
-struct CellTraits<TechnologyCategory> : EnumCellTraits<TechnologyCategory> {};
+struct CellTraits<TechnologyCategory> : EnumCellTraits<TechnologyCategory> {
+    static constexpr std::string_view defined_values = "a technology category 0 to 5";
+    static constexpr bool defined(TechnologyCategory id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= 0 && v <= 5;
+    }
+};
 
 // The soldier type (1 infantry to 4 siege) whose troops a category raises;
 // none for the domestic and general military categories and unknown numbers.
@@ -188,10 +205,14 @@ void complete_prerequisite(Row& row, const RowCheck& check) {
     row.prerequisite = make_prerequisite(row.pre_type, row.pre_id, row.pre_level, check);
 }
 
-// What a power value counts.
+// What a power value counts. The table may hold kinds besides these two,
+// whose ids no lookup reads, so every whole number is a kind.
 enum class PowerKind : std::int32_t { building_level = 1, technology_level = 4 };
 template <>
-struct CellTraits<PowerKind> : EnumCellTraits<PowerKind> {};
+struct CellTraits<PowerKind> : EnumCellTraits<PowerKind> {
+    static constexpr std::string_view defined_values = "a power kind";
+    static constexpr bool defined(PowerKind) noexcept { return true; }
+};
 
 // The key of a power value, `<power kind>_<id>_<level>` in decimal, such as
 // `1_1_11` or `4_2047_10`. Built whole from its parts and compared whole.

@@ -177,14 +177,23 @@ struct CellTraits<std::optional<T>> {
     static CellValue view(const std::optional<T>& v) { return v ? CellTraits<T>::view(*v) : CellValue{}; }
 };
 
-// A whole-number cell read into an id or code enumeration. The value is kept
-// as written; whether it names anything is for the lookups to say.
+// A whole-number cell read into an id or code enumeration. The traits of
+// the enumeration derive from this and name the values that it defines:
+//     static constexpr std::string_view defined_values = "a quality 1 to 5";
+//     static constexpr bool defined(Quality q) noexcept { ... }
+// A value outside them is refused at load. Whether a defined id names a row
+// of some table is for the lookups to say.
 template <class E>
 struct EnumCellTraits {
     static constexpr CellKind kind = CellKind::whole;
     static bool parse(const RawCell& cell, E& out, const CellContext& ctx) {
         std::int32_t value = 0;
         if (!parse_whole(cell, value, ctx)) return false;
+        if (!CellTraits<E>::defined(static_cast<E>(value))) {
+            ctx.expected(cell,
+                         std::string(CellTraits<E>::defined_values) + ", found " + std::to_string(value));
+            return false;
+        }
         out = static_cast<E>(value);
         return true;
     }

@@ -749,6 +749,9 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         Row& row = table->rows_.emplace_back();
         places.push_back({line, number});
         if constexpr (HasTableCheck<Row>) cell_columns.resize(cell_columns.size() + columns_.size(), 0);
+        // A row with a broken or missing cell is not completed: its rules
+        // would only repeat the fault already reported.
+        bool cells_sound = true;
         for (const RawCell& cell : cells) {
             const std::size_t c = cell.head == RawCell::kNotInHead ? kNoColumn : column_of_head[cell.head];
             // Where the cell's name starts: before its value stand the name,
@@ -759,12 +762,14 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
             if (c == kNoColumn) {
                 sink.report(cell.line, name_column,
                             "expected a column of the head; `" + std::string(cell.column) + "` is none");
+                cells_sound = false;
                 continue;
             }
             const Column<Row>& column = columns_[c];
             if (seen_in_row[c] == expected) {
                 sink.report(cell.line, name_column,
                             "expected each column once per row; `" + std::string(cell.column) + "` repeats");
+                cells_sound = false;
                 continue;
             }
             seen_in_row[c] = expected;
@@ -775,24 +780,27 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
                 sink.report(cell.line, name_column,
                             "expected `" + std::string(cell.column) +
                                 "` without the underscore: it is no text column");
+                cells_sound = false;
                 continue;
             }
             if (cell.kind != column.kind) {
                 ctx.expected(cell, std::string(to_string(column.kind)) + ", found " +
                                        std::string(to_string(cell.kind)));
+                cells_sound = false;
                 continue;
             }
-            column.parse(row, cell, ctx);
+            if (!column.parse(row, cell, ctx)) cells_sound = false;
         }
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             if (seen_in_row[c] != expected && !columns_[c].may_be_absent) {
+                cells_sound = false;
                 sink.report(line, 1,
                             "expected a cell for `" + std::string(columns_[c].name) + "` in row " +
                                 std::to_string(number));
             }
         }
         if constexpr (requires(Row & r, const RowCheck& check) { Declaration::complete(r, check); }) {
-            Declaration::complete(row, RowCheck(sink, line, cells));
+            if (cells_sound) Declaration::complete(row, RowCheck(sink, line, cells));
         }
     }
     table->rows_.shrink_to_fit();

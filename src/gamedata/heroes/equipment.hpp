@@ -59,8 +59,6 @@ struct TableSpec<Armor> {
     };
     using keys = KeyList<Unique<&Armor::id>, Group<&Armor::suit_group>, Group<&armor_series_of>>;
     static void complete(Armor& row, const RowCheck& check) {
-        if (!is_armor_id(to_int(row.id)))
-            check.expected("id", "an armor id: 100000 + series*100 + quality*10 + part");
         if (row.part != armor_part(row.id)) check.expected("part", "the part of the armor id (id mod 10)");
         if (row.quality != armor_quality(row.id)) check.expected("quality", "the quality of the armor id");
         if (row.suit_group != suit_group_of(row.id)) {
@@ -111,9 +109,7 @@ struct TableSpec<ArmorStuff> {
     using keys = KeyList<Unique<&ArmorStuff::id>, Unique<&ArmorStuff::group, &ArmorStuff::quality>,
                          Group<&ArmorStuff::group>>;
     static void complete(ArmorStuff& row, const RowCheck& check) {
-        if (!is_material_id(to_int(row.id))) {
-            check.expected("id", "a material id: (type + 1)*100000 + group*10 + quality");
-        } else if (row.id != material_id(row.type, row.group, row.quality)) {
+        if (row.id != material_id(row.type, row.group, row.quality)) {
             check.expected("id", "(type + 1)*100000 + group*10 + quality of the row");
         }
     }

@@ -38,8 +38,7 @@ struct TableSpec<Gem> {
     using keys = KeyList<Unique<&Gem::id>, Unique<&Gem::type, &Gem::level>, Group<&Gem::type>>;
     static void complete(Gem& row, const RowCheck& check) {
         if (row.id != gem_id(row.type, row.level)) check.expected("id", "type*1000 + level");
-        // An empty list is one that failed to parse and has been reported.
-        if (!row.attribute.empty() && (row.attribute.size() != 1 || row.attribute[0].id != row.type)) {
+        if (row.attribute.size() != 1 || row.attribute[0].id != row.type) {
             check.expected("attribute", "one pair: the gem's type, then its amount");
         }
     }
@@ -71,8 +70,8 @@ struct TableSpec<GemUpgrade> {
     };
     using keys = KeyList<Unique<&GemUpgrade::src_id>, Unique<&GemUpgrade::target_id>>;
     static void complete(GemUpgrade& row, const RowCheck& check) {
-        if (!is_gem_id(to_int(row.src_id)) || gem_level(row.src_id) == kGemLevels) {
-            check.expected("src_id", "a gem id of level 1 to 9");
+        if (gem_level(row.src_id) == kGemLevels) {
+            check.expected("src_id", "a gem of level 1 to 9");
         } else if (to_int(row.target_id) != to_int(row.src_id) + 1) {
             check.expected("target_id", "the gem one level higher, `src_id` + 1");
         }
@@ -132,17 +131,17 @@ inline RowRange<HorseStuff> fodder_of_kind(const HorseStuffTable& table, FodderK
 // its step to the next mount needs `need_exp`.
 struct HorseUpgrade {
     ArmorId from_aid{};
-    ArmorId to_aid{};  // 0 at the top of the chain
+    std::int32_t to_aid = 0;  // the next mount's armor id; 0 at the top of the chain
     std::int32_t need_exp = 0;
     std::int32_t cd_time = 0;  // seconds
     std::int32_t need_stable_level = 0;
     std::int32_t origin_exp = 0;
 
-    [[nodiscard]] bool is_top() const noexcept { return to_int(to_aid) == 0; }
+    [[nodiscard]] bool is_top() const noexcept { return to_aid == 0; }
     // The next mount of the chain; none at the top.
     [[nodiscard]] std::optional<ArmorId> next() const noexcept {
         if (is_top()) return std::nullopt;
-        return to_aid;
+        return static_cast<ArmorId>(to_aid);
     }
     // The experience of the step to the next mount; 0 at the top.
     [[nodiscard]] std::int32_t step_exp() const noexcept { return is_top() ? 0 : need_exp - origin_exp; }
@@ -170,9 +169,9 @@ struct TableSpec<HorseUpgrade> {
     using keys = KeyList<Unique<&HorseUpgrade::from_aid>, UniqueNonZero<&HorseUpgrade::to_aid>,
                          Group<&mount_series_of>>;
     static void complete(HorseUpgrade& row, const RowCheck& check) {
-        if (!is_armor_id(to_int(row.from_aid)) || armor_part(row.from_aid) != ArmorPart::mount) {
+        if (armor_part(row.from_aid) != ArmorPart::mount) {
             check.expected("from_aid", "the armor id of a mount (part 6)");
-        } else if (!row.is_top() && to_int(row.to_aid) != to_int(row.from_aid) + 10) {
+        } else if (!row.is_top() && row.to_aid != to_int(row.from_aid) + 10) {
             check.expected("to_aid", "0, or the mount one quality higher, `from_aid` + 10");
         }
     }
@@ -182,7 +181,7 @@ struct TableSpec<HorseUpgrade> {
         for (std::size_t i = 0; i < table.size(); ++i) {
             const HorseUpgrade& row = table.rows()[i];
             if (row.is_top()) continue;
-            const HorseUpgrade* next = table.find(to_int(row.to_aid));
+            const HorseUpgrade* next = table.find(row.to_aid);
             if (next == nullptr) {
                 check.expected(i, "to_aid", "0, or a mount that has a row");
             } else if (next->origin_exp != row.need_exp) {
@@ -200,7 +199,7 @@ inline const HorseUpgrade* find_mount(const HorseUpgradeTable& table, ArmorId mo
 }
 // The next mount's row; null at the top of the chain.
 inline const HorseUpgrade* next_mount(const HorseUpgradeTable& table, const HorseUpgrade& mount) noexcept {
-    return mount.is_top() ? nullptr : find_mount(table, mount.to_aid);
+    return mount.is_top() ? nullptr : table.find(mount.to_aid);
 }
 // The row whose step leads to a mount; null for the first mount of a chain.
 inline const HorseUpgrade* mount_leading_to(const HorseUpgradeTable& table, ArmorId mount) noexcept {

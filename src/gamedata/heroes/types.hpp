@@ -26,8 +26,6 @@ namespace gamedata {
 // The quality of a piece, a material, a gem, a fodder item or a wish: 1
 // (lowest) to 5 (highest).
 enum class Quality : std::int32_t { lowest = 1, highest = 5 };
-template <>
-struct CellTraits<Quality> : EnumCellTraits<Quality> {};
 
 inline constexpr std::array<Quality, 5> kQualities{Quality{1}, Quality{2}, Quality{3}, Quality{4},
                                                    Quality{5}};
@@ -36,6 +34,13 @@ constexpr std::optional<Quality> quality_of(std::int32_t value) noexcept {
     if (value < 1 || value > 5) return std::nullopt;
     return static_cast<Quality>(value);
 }
+template <>
+struct CellTraits<Quality> : EnumCellTraits<Quality> {
+    static constexpr std::string_view defined_values = "a quality 1 to 5";
+    static constexpr bool defined(Quality id) noexcept {
+        return quality_of(static_cast<std::int32_t>(id)).has_value();
+    }
+};
 constexpr std::int32_t to_int(Quality quality) noexcept {
     return static_cast<std::int32_t>(quality);
 }
@@ -56,8 +61,6 @@ enum class AttributeId : std::int32_t {
     mount_9 = 9,
     mount_10 = 10,
 };
-template <>
-struct CellTraits<AttributeId> : EnumCellTraits<AttributeId> {};
 
 inline constexpr std::array<AttributeId, 9> kAttributeIds{
     AttributeId::leadership, AttributeId::domestic_affairs, AttributeId::strength, AttributeId::tactics,
@@ -68,6 +71,13 @@ constexpr std::optional<AttributeId> attribute_id(std::int32_t value) noexcept {
     if (value < 1 || value > 10 || value == 8) return std::nullopt;
     return static_cast<AttributeId>(value);
 }
+template <>
+struct CellTraits<AttributeId> : EnumCellTraits<AttributeId> {
+    static constexpr std::string_view defined_values = "an attribute id 1 to 7, 9 or 10";
+    static constexpr bool defined(AttributeId id) noexcept {
+        return attribute_id(static_cast<std::int32_t>(id)).has_value();
+    }
+};
 
 // One pair of an attribute list: the attribute and the amount it rises by.
 struct AttributePair {
@@ -223,7 +233,13 @@ struct HeroAttributes {
 // mount never does.
 enum class ArmorPart : std::int32_t { helm = 1, cuirass = 2, boots = 3, necklace = 4, weapon = 5, mount = 6 };
 template <>
-struct CellTraits<ArmorPart> : EnumCellTraits<ArmorPart> {};
+struct CellTraits<ArmorPart> : EnumCellTraits<ArmorPart> {
+    static constexpr std::string_view defined_values = "a part 1 to 6";
+    static constexpr bool defined(ArmorPart id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= 1 && v <= 6;
+    }
+};
 
 inline constexpr std::array<ArmorPart, 6> kArmorParts{ArmorPart::helm,   ArmorPart::cuirass,
                                                       ArmorPart::boots,  ArmorPart::necklace,
@@ -237,8 +253,6 @@ constexpr bool is_worn(ArmorPart part) noexcept {
 // An equipment piece: 100000 + series*100 + quality*10 + part. The same
 // number may be a goods id or a material id; the column decides.
 enum class ArmorId : std::int32_t {};
-template <>
-struct CellTraits<ArmorId> : EnumCellTraits<ArmorId> {};
 
 constexpr std::int32_t to_int(ArmorId id) noexcept {
     return static_cast<std::int32_t>(id);
@@ -264,11 +278,14 @@ constexpr bool is_armor_id(std::int32_t value) noexcept {
     const std::int32_t part = static_cast<std::int32_t>(armor_part(id));
     return armor_series(id) >= 1 && quality_of(to_int(armor_quality(id))) && part >= 1 && part <= 6;
 }
+template <>
+struct CellTraits<ArmorId> : EnumCellTraits<ArmorId> {
+    static constexpr std::string_view defined_values = "an armor id: 100000 + series*100 + quality*10 + part";
+    static constexpr bool defined(ArmorId id) noexcept { return is_armor_id(to_int(id)); }
+};
 
 // A set: the five worn pieces of one series and quality, series*10 + quality.
 enum class SetGroup : std::int32_t {};
-template <>
-struct CellTraits<SetGroup> : EnumCellTraits<SetGroup> {};
 
 constexpr std::int32_t to_int(SetGroup group) noexcept {
     return static_cast<std::int32_t>(group);
@@ -282,6 +299,13 @@ constexpr std::int32_t set_series(SetGroup group) noexcept {
 constexpr Quality set_quality(SetGroup group) noexcept {
     return static_cast<Quality>(to_int(group) % 10);
 }
+template <>
+struct CellTraits<SetGroup> : EnumCellTraits<SetGroup> {
+    static constexpr std::string_view defined_values = "a set group: series*10 + quality";
+    static constexpr bool defined(SetGroup id) noexcept {
+        return set_series(id) >= 1 && quality_of(to_int(set_quality(id))).has_value();
+    }
+};
 // The `suit_group` that a piece carries: its set group on the worn parts,
 // series*1000 + quality on a mount, which names no set.
 constexpr std::int32_t suit_group_of(ArmorId id) noexcept {
@@ -305,8 +329,6 @@ constexpr std::int32_t set_count(std::span<const ArmorId> worn, SetGroup group) 
 
 // A material group: 1 to 10 and 15 to 54, five materials each.
 enum class MaterialGroup : std::int32_t {};
-template <>
-struct CellTraits<MaterialGroup> : EnumCellTraits<MaterialGroup> {};
 
 constexpr std::int32_t to_int(MaterialGroup group) noexcept {
     return static_cast<std::int32_t>(group);
@@ -315,18 +337,26 @@ constexpr bool is_material_group(MaterialGroup group) noexcept {
     const auto v = to_int(group);
     return (v >= 1 && v <= 10) || (v >= 15 && v <= 54);
 }
+template <>
+struct CellTraits<MaterialGroup> : EnumCellTraits<MaterialGroup> {
+    static constexpr std::string_view defined_values = "a material group 1 to 10 or 15 to 54";
+    static constexpr bool defined(MaterialGroup id) noexcept { return is_material_group(id); }
+};
 
 // The type of a material: 0 the basic materials of groups 1 to 10, 1 the
 // others.
 enum class MaterialType : std::int32_t { basic = 0, advanced = 1 };
 template <>
-struct CellTraits<MaterialType> : EnumCellTraits<MaterialType> {};
+struct CellTraits<MaterialType> : EnumCellTraits<MaterialType> {
+    static constexpr std::string_view defined_values = "a material type 0 or 1";
+    static constexpr bool defined(MaterialType id) noexcept {
+        return id == MaterialType::basic || id == MaterialType::advanced;
+    }
+};
 
 // An equipment material: (type + 1)*100000 + group*10 + quality. The same
 // number may be a goods id or an armor id; the column decides.
 enum class MaterialId : std::int32_t {};
-template <>
-struct CellTraits<MaterialId> : EnumCellTraits<MaterialId> {};
 
 constexpr std::int32_t to_int(MaterialId id) noexcept {
     return static_cast<std::int32_t>(id);
@@ -351,16 +381,26 @@ constexpr bool is_material_id(std::int32_t value) noexcept {
     const auto id = static_cast<MaterialId>(value);
     return is_material_group(material_group(id)) && quality_of(to_int(material_quality(id))).has_value();
 }
+template <>
+struct CellTraits<MaterialId> : EnumCellTraits<MaterialId> {
+    static constexpr std::string_view defined_values =
+        "a material id: (type + 1)*100000 + group*10 + quality";
+    static constexpr bool defined(MaterialId id) noexcept { return is_material_id(to_int(id)); }
+};
 
 // The five kinds of mount fodder.
 enum class FodderKind : std::int32_t { bread = 1, carrot = 2, apple = 3, spring_water = 4, honey = 5 };
 template <>
-struct CellTraits<FodderKind> : EnumCellTraits<FodderKind> {};
+struct CellTraits<FodderKind> : EnumCellTraits<FodderKind> {
+    static constexpr std::string_view defined_values = "a fodder kind 1 to 5";
+    static constexpr bool defined(FodderKind id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= 1 && v <= 5;
+    }
+};
 
 // A fodder item: 300000 + kind*100 + quality.
 enum class FodderId : std::int32_t {};
-template <>
-struct CellTraits<FodderId> : EnumCellTraits<FodderId> {};
 
 constexpr std::int32_t to_int(FodderId id) noexcept {
     return static_cast<std::int32_t>(id);
@@ -382,6 +422,11 @@ constexpr bool is_fodder_id(std::int32_t value) noexcept {
     const auto kind = static_cast<std::int32_t>(fodder_kind(id));
     return kind >= 1 && kind <= 5 && quality_of(to_int(fodder_quality(id))).has_value();
 }
+template <>
+struct CellTraits<FodderId> : EnumCellTraits<FodderId> {
+    static constexpr std::string_view defined_values = "a fodder id: 300000 + kind*100 + quality";
+    static constexpr bool defined(FodderId id) noexcept { return is_fodder_id(to_int(id)); }
+};
 
 // ---------------------------------------------------------------------------
 // Gems
@@ -390,8 +435,6 @@ constexpr bool is_fodder_id(std::int32_t value) noexcept {
 // raises and the level 1 to 10. The same number may be a technology tid or a
 // city plot; the column decides.
 enum class GemId : std::int32_t {};
-template <>
-struct CellTraits<GemId> : EnumCellTraits<GemId> {};
 
 inline constexpr std::int32_t kGemLevels = 10;
 
@@ -413,6 +456,11 @@ constexpr bool is_gem_id(std::int32_t value) noexcept {
     const std::int32_t level = value % 1000;
     return value > 0 && type >= 1 && type <= 7 && level >= 1 && level <= kGemLevels;
 }
+template <>
+struct CellTraits<GemId> : EnumCellTraits<GemId> {
+    static constexpr std::string_view defined_values = "a gem id: type*1000 + level";
+    static constexpr bool defined(GemId id) noexcept { return is_gem_id(to_int(id)); }
+};
 
 // ---------------------------------------------------------------------------
 // Level curves

@@ -18,7 +18,12 @@ enum class StratagemUse : std::int32_t {
     against_target = 1,    // aimed at another city, its hero or its lord
 };
 template <>
-struct CellTraits<StratagemUse> : EnumCellTraits<StratagemUse> {};
+struct CellTraits<StratagemUse> : EnumCellTraits<StratagemUse> {
+    static constexpr std::string_view defined_values = "a use type 0 or 1";
+    static constexpr bool defined(StratagemUse id) noexcept {
+        return id == StratagemUse::counter_scouting || id == StratagemUse::against_target;
+    }
+};
 
 // `cfg_trick`: one row per stratagem. Its ids leave out 6, so from row 6 on
 // the row number is one less than the id.

@@ -26,8 +26,6 @@ enum class SoldierId : std::int32_t {
     catapult = 8,
     scout = 101,
 };
-template <>
-struct CellTraits<SoldierId> : EnumCellTraits<SoldierId> {};
 
 // In ascending sid, the order of the troop table.
 inline constexpr std::array<SoldierId, 9> kSoldierIds{
@@ -42,6 +40,13 @@ constexpr std::optional<SoldierId> soldier_id(std::int32_t value) noexcept {
     }
     return std::nullopt;
 }
+template <>
+struct CellTraits<SoldierId> : EnumCellTraits<SoldierId> {
+    static constexpr std::string_view defined_values = "a soldier id 1 to 8 or 101";
+    static constexpr bool defined(SoldierId id) noexcept {
+        return soldier_id(static_cast<std::int32_t>(id)).has_value();
+    }
+};
 
 // The soldier type, the `type` column of the troop table. Read it from the
 // troop's row; the ids do not encode it.
@@ -52,8 +57,6 @@ enum class SoldierType : std::int32_t {
     siege = 4,  // the armed soldiers: ballista and catapult
     scout = 5,
 };
-template <>
-struct CellTraits<SoldierType> : EnumCellTraits<SoldierType> {};
 
 inline constexpr std::array<SoldierType, 5> kSoldierTypes{
     SoldierType::infantry, SoldierType::cavalry, SoldierType::ranged, SoldierType::siege, SoldierType::scout};
@@ -62,6 +65,13 @@ constexpr std::optional<SoldierType> soldier_type_of(std::int32_t value) noexcep
     if (value < 1 || value > 5) return std::nullopt;
     return static_cast<SoldierType>(value);
 }
+template <>
+struct CellTraits<SoldierType> : EnumCellTraits<SoldierType> {
+    static constexpr std::string_view defined_values = "a soldier type 1 to 5";
+    static constexpr bool defined(SoldierType id) noexcept {
+        return soldier_type_of(static_cast<std::int32_t>(id)).has_value();
+    }
+};
 // The technology category that raises the troops of a soldier type: the type
 // plus 1. None for the scouts, which no category raises.
 constexpr std::optional<TechnologyCategory> technology_category(SoldierType type) noexcept {
@@ -85,7 +95,13 @@ enum class DefenceId : std::int32_t {
     boulder = 5,
 };
 template <>
-struct CellTraits<DefenceId> : EnumCellTraits<DefenceId> {};
+struct CellTraits<DefenceId> : EnumCellTraits<DefenceId> {
+    static constexpr std::string_view defined_values = "a defence id 1 to 5";
+    static constexpr bool defined(DefenceId id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= 1 && v <= 5;
+    }
+};
 
 inline constexpr std::array<DefenceId, 5> kDefenceIds{DefenceId::spike, DefenceId::barricade,
                                                       DefenceId::archer_tower, DefenceId::rolling_log,
@@ -106,8 +122,6 @@ enum class CityType : std::int32_t {
     capital = 4,
     unnamed = 5,
 };
-template <>
-struct CellTraits<CityType> : EnumCellTraits<CityType> {};
 
 inline constexpr std::array<CityType, 5> kCityTypes{CityType::county_town_1, CityType::county_town_2,
                                                     CityType::state, CityType::capital, CityType::unnamed};
@@ -116,11 +130,16 @@ constexpr std::optional<CityType> city_type_of(std::int32_t value) noexcept {
     if (value < 1 || value > 5) return std::nullopt;
     return static_cast<CityType>(value);
 }
+template <>
+struct CellTraits<CityType> : EnumCellTraits<CityType> {
+    static constexpr std::string_view defined_values = "a city type 1 to 5";
+    static constexpr bool defined(CityType id) noexcept {
+        return city_type_of(static_cast<std::int32_t>(id)).has_value();
+    }
+};
 
 // A province of the world map, 1 to 9.
 enum class ProvinceId : std::int32_t {};
-template <>
-struct CellTraits<ProvinceId> : EnumCellTraits<ProvinceId> {};
 
 inline constexpr std::int32_t kProvinceCount = 9;
 
@@ -131,6 +150,11 @@ constexpr bool is_province(ProvinceId province) noexcept {
     const auto v = static_cast<std::int32_t>(province);
     return v >= 1 && v <= kProvinceCount;
 }
+template <>
+struct CellTraits<ProvinceId> : EnumCellTraits<ProvinceId> {
+    static constexpr std::string_view defined_values = "a province 1 to 9";
+    static constexpr bool defined(ProvinceId id) noexcept { return is_province(id); }
+};
 
 // The type of a tile of the world map, the `type` of `cfg_world`: seven
 // terrains, then six kinds of mine.
@@ -149,8 +173,6 @@ enum class WorldTileType : std::int32_t {
     gold_mine = 12,
     coin_material_mine = 13,
 };
-template <>
-struct CellTraits<WorldTileType> : EnumCellTraits<WorldTileType> {};
 
 constexpr bool is_terrain_tile(WorldTileType type) noexcept {
     const auto v = static_cast<std::int32_t>(type);
@@ -160,6 +182,13 @@ constexpr bool is_mine_tile(WorldTileType type) noexcept {
     const auto v = static_cast<std::int32_t>(type);
     return v >= 8 && v <= 13;
 }
+template <>
+struct CellTraits<WorldTileType> : EnumCellTraits<WorldTileType> {
+    static constexpr std::string_view defined_values = "a tile type 1 to 13";
+    static constexpr bool defined(WorldTileType id) noexcept {
+        return is_terrain_tile(id) || is_mine_tile(id);
+    }
+};
 
 // The terrain of a wildland tile, the `type` of `cfg_world_resource` and of
 // `cfg_world_treasure_info`. Numbers 1 to 7 are the terrains of tile types 1
@@ -175,7 +204,13 @@ enum class TerrainType : std::int32_t {
     iron_mine = 8,
 };
 template <>
-struct CellTraits<TerrainType> : EnumCellTraits<TerrainType> {};
+struct CellTraits<TerrainType> : EnumCellTraits<TerrainType> {
+    static constexpr std::string_view defined_values = "a terrain type 1 to 8";
+    static constexpr bool defined(TerrainType id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= 1 && v <= 8;
+    }
+};
 
 inline constexpr std::array<TerrainType, 8> kTerrainTypes{
     TerrainType::plain, TerrainType::desert, TerrainType::forest, TerrainType::grassland,
@@ -196,8 +231,6 @@ constexpr std::optional<WorldTileType> tile_of(TerrainType terrain) noexcept {
 
 // A monster level: 1 to 20 and 51 to 60; 21 to 50 are no levels.
 enum class MonsterLevel : std::int32_t {};
-template <>
-struct CellTraits<MonsterLevel> : EnumCellTraits<MonsterLevel> {};
 
 constexpr MonsterLevel monster_level(std::int32_t value) noexcept {
     return static_cast<MonsterLevel>(value);
@@ -206,6 +239,11 @@ constexpr bool is_monster_level(MonsterLevel level) noexcept {
     const auto v = static_cast<std::int32_t>(level);
     return (v >= 1 && v <= 20) || (v >= 51 && v <= 60);
 }
+template <>
+struct CellTraits<MonsterLevel> : EnumCellTraits<MonsterLevel> {
+    static constexpr std::string_view defined_values = "a monster level 1 to 20 or 51 to 60";
+    static constexpr bool defined(MonsterLevel id) noexcept { return is_monster_level(id); }
+};
 
 // The five monster kinds, each a run of levels with one face id and one name.
 // No column holds the kind; it follows from the level.

@@ -41,7 +41,13 @@ enum class DailyTaskKind : std::int32_t {
     scout = 23,
 };
 template <>
-struct CellTraits<DailyTaskKind> : EnumCellTraits<DailyTaskKind> {};
+struct CellTraits<DailyTaskKind> : EnumCellTraits<DailyTaskKind> {
+    static constexpr std::string_view defined_values = "a daily task kind 1 to 23 other than 15";
+    static constexpr bool defined(DailyTaskKind id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= 1 && v <= 23 && v != 15;
+    }
+};
 
 // `cfg_daily`: the 28 daily tasks in display order (`seq` is the row number).
 struct DailyTask {

@@ -37,13 +37,18 @@ enum class RewardType : std::int32_t {
     amount_8 = 8,
     equipment = 11,
 };
-template <>
-struct CellTraits<RewardType> : EnumCellTraits<RewardType> {};
 
 // Whether a number is one of the reward types in use: 0 to 8 and 11.
 constexpr bool is_reward_type(std::int32_t value) noexcept {
     return (value >= 0 && value <= 8) || value == 11;
 }
+template <>
+struct CellTraits<RewardType> : EnumCellTraits<RewardType> {
+    static constexpr std::string_view defined_values = "a reward type 0 to 8 or 11";
+    static constexpr bool defined(RewardType id) noexcept {
+        return is_reward_type(static_cast<std::int32_t>(id));
+    }
+};
 constexpr bool is_amount_type(RewardType type) noexcept {
     const auto v = static_cast<std::int32_t>(type);
     return v >= 1 && v <= 8;

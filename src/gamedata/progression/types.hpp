@@ -31,8 +31,6 @@ enum class NobilityRank : std::int32_t {
     crown_prince = 10,
     king = 11,
 };
-template <>
-struct CellTraits<NobilityRank> : EnumCellTraits<NobilityRank> {};
 
 inline constexpr std::int32_t kNobilityRankCount = 12;
 
@@ -45,6 +43,13 @@ constexpr std::optional<NobilityRank> nobility_rank(std::int32_t value) noexcept
     if (value < 0 || value >= kNobilityRankCount) return std::nullopt;
     return static_cast<NobilityRank>(value);
 }
+template <>
+struct CellTraits<NobilityRank> : EnumCellTraits<NobilityRank> {
+    static constexpr std::string_view defined_values = "a nobility rank 0 to 11";
+    static constexpr bool defined(NobilityRank id) noexcept {
+        return nobility_rank(static_cast<std::int32_t>(id)).has_value();
+    }
+};
 constexpr std::int32_t to_int(NobilityRank rank) noexcept {
     return static_cast<std::int32_t>(rank);
 }
@@ -54,7 +59,13 @@ std::string_view to_string(NobilityRank rank) noexcept;
 // technology tids of the Academy.
 enum class AllianceTechnologyId : std::int32_t {};
 template <>
-struct CellTraits<AllianceTechnologyId> : EnumCellTraits<AllianceTechnologyId> {};
+struct CellTraits<AllianceTechnologyId> : EnumCellTraits<AllianceTechnologyId> {
+    static constexpr std::string_view defined_values = "an alliance technology 1 to 24";
+    static constexpr bool defined(AllianceTechnologyId id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= 1 && v <= 24;
+    }
+};
 
 constexpr AllianceTechnologyId alliance_technology_id(std::int32_t value) noexcept {
     return static_cast<AllianceTechnologyId>(value);
