@@ -177,7 +177,7 @@ TEST(Cli, TheDefaultRootIsResInTheWorkingDirectory) {
 
     auto run = run_cli({"summary"}, {.directory = place});
     EXPECT_EQ(run.exit_code, kFound) << run.err;
-    EXPECT_EQ(lines(run.out).front(), "data root: " + (place / "res").generic_string());
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "data root: " + (place / "res").generic_string());
     run = run_cli({"--json", "summary"}, {.directory = place});
     EXPECT_TRUE(run.out.starts_with("{\"root\":\"" + (place / "res").generic_string() + "\",")) << run.out;
 
@@ -222,6 +222,7 @@ TEST(Cli, EveryProblemIsCountedAndControlBytesAreShownEscaped) {
 
     const auto run = run_cli({"--root", data.root().string(), "summary"});
     EXPECT_EQ(run.exit_code, kLoadFailed);
+    ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(lines(run.err).back(),
               "gamedata: the data set did not load (" + std::to_string(damaged + 1) + " problem(s))");
     EXPECT_EQ(run.err.find('\r'), std::string::npos);
