@@ -382,12 +382,21 @@ struct FormOracle<AttributeList> {
     }
 };
 
-// A reward entry: type 0 to 8 or 11, id 0 on the amount types 1 to 8, count
-// of at least 1.
+// An equipment piece's id, read digit by digit: six digits, the first four
+// above 1000 (the series from 1), then a quality 1 to 5 and a part 1 to 6.
+inline bool armor_digits(std::int32_t id) {
+    const std::string digits = std::to_string(id);
+    return digits.size() == 6 && digits.substr(0, 4) > "1000" && digits[4] >= '1' && digits[4] <= '5' &&
+           digits[5] >= '1' && digits[5] <= '6';
+}
+
+// A reward entry: type 0 to 8 or 11, a goods id from 1 on goods, an armor id
+// on equipment, id 0 on the amount types 1 to 8, count of at least 1.
 inline std::optional<RewardEntry> entry(std::int32_t type, std::int32_t id, std::int32_t count) {
     const bool type_ok = (type >= 0 && type <= 8) || type == 11;
     const bool amount = type >= 1 && type <= 8;
-    if (!type_ok || (amount && id != 0) || count < 1) return std::nullopt;
+    const bool id_ok = amount ? id == 0 : type == 0 ? id >= 1 : type != 11 || armor_digits(id);
+    if (!type_ok || !id_ok || count < 1) return std::nullopt;
     return RewardEntry{static_cast<RewardType>(type), id, count};
 }
 
