@@ -12,11 +12,13 @@
 #include "gamedata/heroes/types.hpp"
 #include "gamedata/military/monsters.hpp"
 #include "gamedata/military/types.hpp"
+#include "support/parse.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {
 namespace {
 
+using testing::parse_table;
 using testing::shipped;
 
 constexpr std::int32_t kArmorSeries[] = {1, 2, 3, 4, 5, 6, 11};
@@ -29,7 +31,7 @@ TEST(ShippedArmor, EveryPieceByTheIdRule) {
         EXPECT_EQ(pieces_of_series(armor, series).size(), 30u) << series;
         for (const Quality quality : kQualities) {
             for (const ArmorPart part : kArmorParts) {
-                const ArmorId id = armor_id(series, quality, part);
+                const ArmorId id = *armor_id(series, quality, part);
                 const Armor* piece = find_armor(armor, id);
                 ASSERT_NE(piece, nullptr) << to_int(id);
                 const auto number = 30 * k + 6 * static_cast<std::size_t>(to_int(quality) - 1) +
@@ -391,6 +393,44 @@ TEST(ShippedSets, TiersOfEverySet) {
         EXPECT_TRUE(set_tiers(tiers, SetGroup{none}).empty()) << none;
         EXPECT_TRUE(set_tiers_reached(tiers, SetGroup{none}, 5).empty()) << none;
     }
+}
+
+// Tiers are reached by `trig_count`, whatever the order of their rows.
+TEST(SetTiers, ReachedByTheirPieceCountInAnyRowOrder) {
+    const auto parsed = parse_table<ArmorSuit>(
+        "-- head: trig_count | group | attribute | soldiers\ncfg_armor_suit = {}\n"
+        "cfg_armor_suit[1]={trig_count=5,group=44,attribute='1,12,3,12',soldiers='',}\n"
+        "cfg_armor_suit[2]={trig_count=2,group=45,attribute='1,1',soldiers='',}\n"
+        "cfg_armor_suit[3]={trig_count=3,group=44,attribute='6,12,7,18',soldiers='',}\n"
+        "cfg_armor_suit[4]={trig_count=1,group=44,attribute='5,1',soldiers='',}\n");
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    const ArmorSuitTable& tiers = *parsed.table;
+    struct Worn {
+        std::int32_t pieces;
+        std::vector<std::int32_t> reached;  // their trig_count, in the order handed out
+    };
+    for (const Worn& w : {Worn{0, {}}, Worn{1, {1}}, Worn{3, {1, 3}}, Worn{4, {1, 3}}, Worn{5, {1, 3, 5}}}) {
+        const SetTiersReached reached = set_tiers_reached(tiers, SetGroup{44}, w.pieces);
+        std::vector<std::int32_t> counts;
+        for (const ArmorSuit* tier : reached.tiers()) counts.push_back(tier->trig_count);
+        EXPECT_EQ(counts, w.reached) << w.pieces;
+        const ArmorSuit* highest = highest_tier_reached(tiers, SetGroup{44}, w.pieces);
+        if (w.reached.empty()) {
+            EXPECT_EQ(highest, nullptr);
+        } else {
+            ASSERT_NE(highest, nullptr) << w.pieces;
+            EXPECT_EQ(highest->trig_count, w.reached.back()) << w.pieces;
+        }
+    }
+    const ArmorSuit* four = highest_tier_reached(tiers, SetGroup{44}, 4);
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four, tiers.row(3));
+
+    const auto six = parse_table<ArmorSuit>(
+        "-- head: trig_count | group | attribute | soldiers\ncfg_armor_suit = {}\n"
+        "cfg_armor_suit[1]={trig_count=6,group=44,attribute='1,12',soldiers='',}\n");
+    EXPECT_FALSE(six.table);
+    EXPECT_EQ(six.first(), "t:3:31: column `trig_count`: expected a number of pieces 1 to 5, found 6");
 }
 
 TEST(ShippedSets, SetsTheirTextsAndDisplayOrder) {

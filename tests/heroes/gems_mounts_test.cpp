@@ -72,7 +72,7 @@ TEST(ShippedGemUpgrades, OneLevelUpFourAtATime) {
     ASSERT_EQ(upgrades.size(), 63u);
     for (std::int32_t type = 1; type <= 7; ++type) {
         for (std::int32_t level = 1; level <= 9; ++level) {
-            const GemId gem = gem_id(static_cast<AttributeId>(type), level);
+            const GemId gem = *gem_id(static_cast<AttributeId>(type), level);
             const GemUpgrade* up = gem_upgrade(upgrades, gem);
             ASSERT_NE(up, nullptr) << to_int(gem);
             EXPECT_EQ(up, upgrades.row(static_cast<std::size_t>((type - 1) * 9 + level)));
@@ -82,8 +82,8 @@ TEST(ShippedGemUpgrades, OneLevelUpFourAtATime) {
             EXPECT_NE(find_gem(gems, up->target_id), nullptr);
         }
         // The top level combines no further; level 1 is no target.
-        EXPECT_EQ(gem_upgrade(upgrades, gem_id(static_cast<AttributeId>(type), 10)), nullptr);
-        EXPECT_EQ(gem_upgrade_to(upgrades, gem_id(static_cast<AttributeId>(type), 1)), nullptr);
+        EXPECT_EQ(gem_upgrade(upgrades, *gem_id(static_cast<AttributeId>(type), 10)), nullptr);
+        EXPECT_EQ(gem_upgrade_to(upgrades, *gem_id(static_cast<AttributeId>(type), 1)), nullptr);
     }
 }
 
@@ -97,7 +97,7 @@ TEST(ShippedFodder, EveryRowFollowsTheRules) {
         ASSERT_EQ(of_kind.size(), 5u);
         for (std::int32_t q = 1; q <= 5; ++q) {
             const HorseStuff& item = of_kind[static_cast<std::size_t>(q - 1)];
-            const FodderId id = fodder_id(static_cast<FodderKind>(kind), *quality_of(q));
+            const FodderId id = *fodder_id(static_cast<FodderKind>(kind), *quality_of(q));
             EXPECT_EQ(&item, fodder.row(static_cast<std::size_t>((kind - 1) * 5 + q)));
             EXPECT_EQ(item.sid, id);
             EXPECT_EQ(find_fodder(fodder, id), &item);
@@ -127,7 +127,7 @@ TEST(ShippedMounts, NineChainsWalkedByToAid) {
     for (const std::int32_t series : {1, 2, 3, 4, 5, 6, 10, 11, 12}) {
         const auto chain = mount_chain(mounts, series);
         ASSERT_EQ(chain.size(), 5u) << series;
-        const ArmorId first = armor_id(series, Quality::lowest, ArmorPart::mount);
+        const ArmorId first = *armor_id(series, Quality::lowest, ArmorPart::mount);
         EXPECT_EQ(mount_leading_to(mounts, first), nullptr) << series;
         const HorseUpgrade* at = find_mount(mounts, first);
         for (std::int32_t q = 1; q <= 5; ++q) {

@@ -63,6 +63,34 @@ TEST(HeroTypes, SetCountTakesOneSeriesAndQuality) {
     EXPECT_EQ(set_count(worn, SetGroup{34}), 0);
     // The mount's suit_group 2004 names no set.
     EXPECT_EQ(set_count(worn, SetGroup{2004}), 0);
+    // A piece listed twice is still one piece.
+    const std::vector<ArmorId> twice{ArmorId{100241}, ArmorId{100241}, ArmorId{100242}, ArmorId{100241}};
+    EXPECT_EQ(set_count(twice, SetGroup{24}), 2);
+}
+
+// Inputs outside an id rule build no id: a plain reckoning would overflow or
+// give the id of another item.
+TEST(HeroTypes, IdBuildersRefuseValuesOutsideTheRule) {
+    EXPECT_EQ(armor_id(4, Quality{4}, ArmorPart::weapon), ArmorId{100445});
+    EXPECT_EQ(armor_id(8999, Quality{5}, ArmorPart::mount), ArmorId{999956});
+    EXPECT_EQ(armor_id(0, Quality{1}, ArmorPart::helm), std::nullopt);
+    EXPECT_EQ(armor_id(9000, Quality{1}, ArmorPart::helm), std::nullopt);
+    EXPECT_EQ(armor_id(1, Quality{6}, ArmorPart::helm), std::nullopt);
+    EXPECT_EQ(armor_id(1, Quality{1}, ArmorPart{7}), std::nullopt);
+    EXPECT_EQ(armor_id(1, Quality{1}, ArmorPart{15}), std::nullopt);  // would be 100125
+    EXPECT_EQ(set_group(2, Quality{4}), SetGroup{24});
+    EXPECT_EQ(set_group(2, Quality{14}), std::nullopt);  // would be group 34
+    EXPECT_EQ(set_group(0, Quality{4}), std::nullopt);
+    EXPECT_EQ(material_id(MaterialType::advanced, MaterialGroup{54}, Quality{5}), MaterialId{200545});
+    EXPECT_EQ(material_id(MaterialType{2}, MaterialGroup{1}, Quality{1}), std::nullopt);
+    EXPECT_EQ(material_id(MaterialType::basic, MaterialGroup{11}, Quality{1}), std::nullopt);
+    EXPECT_EQ(material_id(MaterialType::basic, MaterialGroup{10000}, Quality{1}), std::nullopt);  // 200001
+    EXPECT_EQ(fodder_id(FodderKind{6}, Quality{1}), std::nullopt);
+    EXPECT_EQ(fodder_id(FodderKind::bread, Quality{0}), std::nullopt);
+    EXPECT_EQ(gem_id(AttributeId{8}, 1), std::nullopt);
+    EXPECT_EQ(gem_id(AttributeId::leadership, 0), std::nullopt);
+    EXPECT_EQ(gem_id(AttributeId::leadership, 1001), std::nullopt);  // would be gem 2001
+    EXPECT_EQ(gem_id(AttributeId::defense, 2147483647), std::nullopt);
 }
 
 TEST(HeroTypes, MaterialFodderAndGemIdRules) {

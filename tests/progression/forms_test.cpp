@@ -358,15 +358,27 @@ TEST(DailyTask, PrerequisiteFromPreValue) {
         "total_finish_times=20,score=5,pre_type=1,pre_id=0,pre_value=0,jump_type='2,3,1,2',}\n");
     ASSERT_TRUE(parsed.table) << parsed.first();
     const DailyTask* archers = parsed.table->find(16);
+    ASSERT_NE(archers, nullptr);
     EXPECT_EQ(archers->prerequisite, (Prerequisite{PrerequisiteKind::building_level, 9, 2}));
     EXPECT_EQ(archers->prerequisite.building(), BuildingId::barracks);
     EXPECT_EQ(archers->soldier_type(), SoldierType::ranged);
     EXPECT_EQ(archers->daily_goal(), 200);
     const DailyTask* help = parsed.table->find(12);
+    ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->prerequisite.kind, PrerequisiteKind::technology_level);
     EXPECT_EQ(help->prerequisite.technology(), std::nullopt);  // id 0 names none
     EXPECT_EQ(help->soldier_type(), std::nullopt);
     EXPECT_EQ(help->daily_points(), 100);
+}
+
+// Points and goals are products of two 32-bit cells, which can pass 2^31.
+TEST(DailyTask, ProductsOfTwoCellsDoNotWrap) {
+    DailyTask task;
+    task.score = 1000000000;
+    task.type_value = 2000000000;
+    task.total_finish_times = 20;
+    EXPECT_EQ(task.daily_points(), 20000000000);
+    EXPECT_EQ(task.daily_goal(), 40000000000);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST(ShippedDailyTasks, DisplayOrderKindsAndPrerequisites) {
     const auto& tasks = shipped().table<DailyTask>();
     ASSERT_EQ(tasks.size(), 28u);
     const std::int32_t tid_of_row[] = {7, 1, 2, 3, 12, 13, 6, 4, 5, 8, 9, 10, 11};
-    std::int32_t points = 0;
+    std::int64_t points = 0;
     for (std::size_t n = 1; n <= 28; ++n) {
         const DailyTask& task = *tasks.row(n);
         EXPECT_EQ(task.seq, std::int32_t(n));

@@ -112,8 +112,9 @@ TEST(ShippedWishes, LayoutGivenRowsAndNames) {
         EXPECT_EQ(wish_id(wish.type, wish.quality, n), wish.tid);
         EXPECT_EQ(wish.time % 60, 0) << wish.tid;
         // One name per quality.
-        const Wish& first_of_quality = *wishes.find(wish_id(1, wish.quality, 1));
-        EXPECT_EQ(wishes.text(wish.name), wishes.text(first_of_quality.name)) << wish.tid;
+        const Wish* first_of_quality = wishes.find(wish_id(1, wish.quality, 1).value_or(0));
+        ASSERT_NE(first_of_quality, nullptr) << wish.tid;
+        EXPECT_EQ(wishes.text(wish.name), wishes.text(first_of_quality->name)) << wish.tid;
     }
     const std::int32_t minutes[] = {5, 6,  8,  6,  6,  8,  6,  8,  7,  6,  8,
                                     5, 16, 16, 14, 14, 14, 14, 16, 14, 18, 16};

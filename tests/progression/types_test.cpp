@@ -51,6 +51,27 @@ TEST(WishId, BlocksOfTypesAndRunsOfQualities) {
     EXPECT_EQ(wish_id(1, Quality{2}, 1), 26);
     EXPECT_EQ(wish_id(2, Quality{1}, 1), 126);
     EXPECT_EQ(wish_id(3, Quality{5}, 25), 375);
+    // Outside the blocks, runs and qualities there is no wish; a plain
+    // reckoning would give another wish's id (quality 6 of type 1 is wish
+    // 126, n 26 the first wish of the next quality).
+    struct Case {
+        std::int32_t type;
+        std::int32_t quality;
+        std::int32_t n;
+    };
+    for (const Case c : {Case{1, 6, 1}, Case{1, 1, 26}, Case{1, 0, 25}, Case{0, 1, 1}, Case{4, 1, 1},
+                         Case{1, 1, 0}, Case{2, 1, -5}}) {
+        EXPECT_EQ(wish_id(c.type, Quality{c.quality}, c.n), std::nullopt)
+            << c.type << " " << c.quality << " " << c.n;
+    }
+}
+
+TEST(WishId, AWishTypeOutsideOneToThreeIsRefusedAtLoad) {
+    const auto parsed = parse_table<Wish>(
+        "-- head: tid | name | time | quality | type | weight\ncfg_time_task = {}\n"
+        "cfg_time_task[1]={tid=1,name='',time=300,quality=1,type=4,weight=40,}\n");
+    EXPECT_FALSE(parsed.table);
+    EXPECT_EQ(parsed.first(), "t:3:57: column `type`: expected a wish type 1 to 3, found 4");
 }
 
 TEST(NobilityRank, ZeroToEleven) {

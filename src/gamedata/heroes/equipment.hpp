@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "gamedata/core/table.hpp"
@@ -249,6 +251,9 @@ inline RowRange<ArmorSynth> recipe_of(const ArmorSynthTable& table, ArmorId piec
     return table.group<&ArmorSynth::target_id>(piece);
 }
 
+// The worn pieces of a set, one of each worn part.
+inline constexpr std::int32_t kSetPieces = 5;
+
 // `cfg_armor_suit`: one bonus tier of a set, reached by wearing
 // `trig_count` of its pieces. Found by the pair (`trig_count`, `group`).
 struct ArmorSuit {
@@ -268,6 +273,12 @@ struct TableSpec<ArmorSuit> {
         col<&ArmorSuit::soldiers>("soldiers"),
     };
     using keys = KeyList<Unique<&ArmorSuit::trig_count, &ArmorSuit::group>, Group<&ArmorSuit::group>>;
+    static void complete(ArmorSuit& row, const RowCheck& check) {
+        if (row.trig_count < 1 || row.trig_count > kSetPieces) {
+            check.expected("trig_count",
+                           "a number of pieces 1 to 5, found " + std::to_string(row.trig_count));
+        }
+    }
 };
 using ArmorSuitTable = Table<ArmorSuit>;
 
@@ -279,20 +290,48 @@ inline const ArmorSuit* set_tier(const ArmorSuitTable& table, SetGroup group,
                                  std::int32_t trig_count) noexcept {
     return table.find<&ArmorSuit::trig_count, &ArmorSuit::group>(trig_count, group);
 }
-// The tiers that `pieces_worn` pieces of a set reach, fewest pieces first.
-// Whether the lower tiers still count beside the highest is the client's.
-inline RowRange<ArmorSuit> set_tiers_reached(const ArmorSuitTable& table, SetGroup group,
-                                             std::int32_t pieces_worn) noexcept {
-    const RowRange<ArmorSuit> tiers = set_tiers(table, group);
-    std::size_t reached = 0;
-    while (reached < tiers.size() && tiers[reached].trig_count <= pieces_worn) ++reached;
-    return {table.rows().data(), tiers.indices().first(reached)};
+// The tiers of a set that a number of worn pieces reaches, fewest pieces
+// first, whatever the order of the rows.
+class SetTiersReached {
+public:
+    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
+    [[nodiscard]] const ArmorSuit& operator[](std::size_t i) const noexcept { return *tiers_[i]; }
+    [[nodiscard]] std::span<const ArmorSuit* const> tiers() const noexcept { return {tiers_.data(), size_}; }
+    // The tier of the most pieces; null when none is reached.
+    [[nodiscard]] const ArmorSuit* highest() const noexcept {
+        return size_ == 0 ? nullptr : tiers_[size_ - 1];
+    }
+
+    // Adds a tier in its place by `trig_count`. A set has a tier per number
+    // of pieces at most, which the load checks.
+    void add(const ArmorSuit& tier) noexcept {
+        if (size_ == tiers_.size()) return;
+        std::size_t at = size_++;
+        for (; at > 0 && tiers_[at - 1]->trig_count > tier.trig_count; --at) tiers_[at] = tiers_[at - 1];
+        tiers_[at] = &tier;
+    }
+
+private:
+    std::array<const ArmorSuit*, kSetPieces> tiers_{};
+    std::size_t size_ = 0;
+};
+
+// The tiers that `pieces_worn` pieces of a set reach: those whose
+// `trig_count` is at most that number. Whether the lower tiers still count
+// beside the highest is the client's.
+inline SetTiersReached set_tiers_reached(const ArmorSuitTable& table, SetGroup group,
+                                         std::int32_t pieces_worn) noexcept {
+    SetTiersReached reached;
+    for (const ArmorSuit& tier : set_tiers(table, group)) {
+        if (tier.trig_count <= pieces_worn) reached.add(tier);
+    }
+    return reached;
 }
 // The highest tier that `pieces_worn` pieces reach; null below the lowest.
 inline const ArmorSuit* highest_tier_reached(const ArmorSuitTable& table, SetGroup group,
                                              std::int32_t pieces_worn) noexcept {
-    const auto reached = set_tiers_reached(table, group, pieces_worn);
-    return reached.empty() ? nullptr : &reached.back();
+    return set_tiers_reached(table, group, pieces_worn).highest();
 }
 
 // `cfg_armor_suit_info`: one row per set, by group.

@@ -257,9 +257,15 @@ enum class ArmorId : std::int32_t {};
 constexpr std::int32_t to_int(ArmorId id) noexcept {
     return static_cast<std::int32_t>(id);
 }
-constexpr ArmorId armor_id(std::int32_t series, Quality quality, ArmorPart part) noexcept {
-    return static_cast<ArmorId>(100000 + series * 100 + to_int(quality) * 10 +
-                                static_cast<std::int32_t>(part));
+inline constexpr std::int32_t kMaxSeries = 8999;  // the highest series of a six-digit armor id
+
+// The piece of a series (1 to 8999), a quality and a part; none for values
+// outside them, which would make another piece's id or no id.
+constexpr std::optional<ArmorId> armor_id(std::int32_t series, Quality quality, ArmorPart part) noexcept {
+    const auto p = static_cast<std::int32_t>(part);
+    if (series < 1 || series > kMaxSeries || !quality_of(to_int(quality)) || p < 1 || p > 6)
+        return std::nullopt;
+    return static_cast<ArmorId>(100000 + series * 100 + to_int(quality) * 10 + p);
 }
 constexpr ArmorPart armor_part(ArmorId id) noexcept {
     return static_cast<ArmorPart>(to_int(id) % 10);
@@ -290,7 +296,9 @@ enum class SetGroup : std::int32_t {};
 constexpr std::int32_t to_int(SetGroup group) noexcept {
     return static_cast<std::int32_t>(group);
 }
-constexpr SetGroup set_group(std::int32_t series, Quality quality) noexcept {
+// The set of a series (1 to 8999) and a quality; none for values outside them.
+constexpr std::optional<SetGroup> set_group(std::int32_t series, Quality quality) noexcept {
+    if (series < 1 || series > kMaxSeries || !quality_of(to_int(quality))) return std::nullopt;
     return static_cast<SetGroup>(series * 10 + to_int(quality));
 }
 constexpr std::int32_t set_series(SetGroup group) noexcept {
@@ -310,7 +318,7 @@ struct CellTraits<SetGroup> : EnumCellTraits<SetGroup> {
 // series*1000 + quality on a mount, which names no set.
 constexpr std::int32_t suit_group_of(ArmorId id) noexcept {
     if (armor_part(id) == ArmorPart::mount) return armor_series(id) * 1000 + to_int(armor_quality(id));
-    return to_int(set_group(armor_series(id), armor_quality(id)));
+    return armor_series(id) * 10 + to_int(armor_quality(id));
 }
 // The set a piece counts towards; none for a mount.
 constexpr std::optional<SetGroup> set_group_of(ArmorId id) noexcept {
@@ -318,10 +326,19 @@ constexpr std::optional<SetGroup> set_group_of(ArmorId id) noexcept {
     return set_group(armor_series(id), armor_quality(id));
 }
 // How many of the worn pieces count towards a set: the worn parts of its
-// series and quality. Pieces of the other quality of a series do not count.
+// series and quality, each piece once however often it is listed. Pieces of
+// the other quality of a series do not count.
 constexpr std::int32_t set_count(std::span<const ArmorId> worn, SetGroup group) noexcept {
-    return static_cast<std::int32_t>(
-        std::count_if(worn.begin(), worn.end(), [group](ArmorId id) { return set_group_of(id) == group; }));
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < worn.size(); ++i) {
+        if (set_group_of(worn[i]) != group) continue;
+        if (std::find(worn.begin(), worn.begin() + static_cast<std::ptrdiff_t>(i), worn[i]) !=
+            worn.begin() + static_cast<std::ptrdiff_t>(i)) {
+            continue;
+        }
+        ++count;
+    }
+    return count;
 }
 
 // ---------------------------------------------------------------------------
@@ -361,9 +378,13 @@ enum class MaterialId : std::int32_t {};
 constexpr std::int32_t to_int(MaterialId id) noexcept {
     return static_cast<std::int32_t>(id);
 }
-constexpr MaterialId material_id(MaterialType type, MaterialGroup group, Quality quality) noexcept {
-    return static_cast<MaterialId>((static_cast<std::int32_t>(type) + 1) * 100000 + to_int(group) * 10 +
-                                   to_int(quality));
+// The material of a type, a group and a quality; none for values outside
+// them, which would make another material's id or no id.
+constexpr std::optional<MaterialId> material_id(MaterialType type, MaterialGroup group,
+                                                Quality quality) noexcept {
+    const auto t = static_cast<std::int32_t>(type);
+    if ((t != 0 && t != 1) || !is_material_group(group) || !quality_of(to_int(quality))) return std::nullopt;
+    return static_cast<MaterialId>((t + 1) * 100000 + to_int(group) * 10 + to_int(quality));
 }
 constexpr MaterialType material_type(MaterialId id) noexcept {
     return static_cast<MaterialType>(to_int(id) / 100000 - 1);
@@ -405,8 +426,11 @@ enum class FodderId : std::int32_t {};
 constexpr std::int32_t to_int(FodderId id) noexcept {
     return static_cast<std::int32_t>(id);
 }
-constexpr FodderId fodder_id(FodderKind kind, Quality quality) noexcept {
-    return static_cast<FodderId>(300000 + static_cast<std::int32_t>(kind) * 100 + to_int(quality));
+// The fodder of a kind and a quality; none for values outside them.
+constexpr std::optional<FodderId> fodder_id(FodderKind kind, Quality quality) noexcept {
+    const auto k = static_cast<std::int32_t>(kind);
+    if (k < 1 || k > 5 || !quality_of(to_int(quality))) return std::nullopt;
+    return static_cast<FodderId>(300000 + k * 100 + to_int(quality));
 }
 constexpr FodderKind fodder_kind(FodderId id) noexcept {
     return static_cast<FodderKind>(to_int(id) % 100000 / 100);
@@ -441,8 +465,12 @@ inline constexpr std::int32_t kGemLevels = 10;
 constexpr std::int32_t to_int(GemId id) noexcept {
     return static_cast<std::int32_t>(id);
 }
-constexpr GemId gem_id(AttributeId type, std::int32_t level) noexcept {
-    return static_cast<GemId>(static_cast<std::int32_t>(type) * 1000 + level);
+// The gem of a type (1 to 7) and a level (1 to 10); none for values outside
+// them.
+constexpr std::optional<GemId> gem_id(AttributeId type, std::int32_t level) noexcept {
+    const auto t = static_cast<std::int32_t>(type);
+    if (t < 1 || t > 7 || level < 1 || level > kGemLevels) return std::nullopt;
+    return static_cast<GemId>(t * 1000 + level);
 }
 constexpr AttributeId gem_type(GemId id) noexcept {
     return static_cast<AttributeId>(to_int(id) / 1000);

@@ -72,7 +72,9 @@ struct DailyTask {
         return static_cast<std::int64_t>(type_value) * total_finish_times;
     }
     // The most activity points the task yields in a day.
-    [[nodiscard]] constexpr std::int32_t daily_points() const noexcept { return score * total_finish_times; }
+    [[nodiscard]] constexpr std::int64_t daily_points() const noexcept {
+        return static_cast<std::int64_t>(score) * total_finish_times;
+    }
     // The soldier type that a training task is about; none for other kinds.
     [[nodiscard]] constexpr std::optional<SoldierType> soldier_type() const noexcept {
         if (type != DailyTaskKind::train_troops) return std::nullopt;

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "gamedata/core/table.hpp"
@@ -11,6 +13,8 @@
 #include "gamedata/progression/types.hpp"
 
 namespace gamedata {
+
+inline constexpr std::int32_t kWishTypes = 3;
 
 // `cfg_time_task`: one row per wish, `tid` equal to the row number.
 struct Wish {
@@ -31,14 +35,23 @@ struct TableSpec<Wish> {
         col<&Wish::quality>("quality"), col<&Wish::type>("type"), col<&Wish::weight>("weight"),
     };
     using keys = KeyList<Unique<&Wish::tid>>;
+    static void complete(Wish& row, const RowCheck& check) {
+        if (row.type < 1 || row.type > kWishTypes) {
+            check.expected("type", "a wish type 1 to 3, found " + std::to_string(row.type));
+        }
+    }
 };
 using WishTable = Table<Wish>;
 
 inline constexpr std::int32_t kWishesPerRun = 25;
 
-// The id of the n-th wish (1 to 25) of a wish type and a quality: three
-// blocks of 125 wishes, one per type, each five runs of 25, one per quality.
-constexpr std::int32_t wish_id(std::int32_t type, Quality quality, std::int32_t n) noexcept {
+// The id of the n-th wish (1 to 25) of a wish type (1 to 3) and a quality:
+// three blocks of 125 wishes, one per type, each five runs of 25, one per
+// quality. None for values outside them, which would name another wish.
+constexpr std::optional<std::int32_t> wish_id(std::int32_t type, Quality quality, std::int32_t n) noexcept {
+    if (type < 1 || type > kWishTypes || !quality_of(to_int(quality)) || n < 1 || n > kWishesPerRun) {
+        return std::nullopt;
+    }
     return 125 * (type - 1) + kWishesPerRun * (to_int(quality) - 1) + n;
 }
 
