@@ -32,6 +32,7 @@
 #include "gamedata/core/cells.hpp"
 #include "gamedata/core/diagnostic.hpp"
 #include "gamedata/core/file.hpp"
+#include "gamedata/core/scan.hpp"
 #include "gamedata/core/settings.hpp"
 #include "gamedata/core/table.hpp"
 #include "gamedata/core/text_table.hpp"
@@ -167,11 +168,40 @@ void check_row_numbers(const Table<Row>& table) {
     }
 }
 
+// Everything a parse hands out, as text: its diagnostics, or every cell.
+template <class Row>
+std::string parse_outcome(std::string_view text, detail::Scanner scanner) {
+    detail::use_scanner(scanner);
+    DiagnosticSink sink(std::string(TableSpec<Row>::name), 1000000);
+    const auto table = Table<Row>::parse(buffer_of(text), sink);
+    std::vector<Diagnostic> diagnostics;
+    sink.flush_to(diagnostics);
+    std::string out;
+    for (const Diagnostic& d : diagnostics) out += to_string(d) + '\n';
+    if (!table) return out;
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        for (std::size_t c = 0; c < table->head().size(); ++c) {
+            const CellValue v = table->cell(i, c);
+            out += std::to_string(static_cast<int>(v.kind)) + ' ' + std::to_string(v.whole) + ' ' +
+                   std::to_string(v.real) + ' ' + std::string(v.text) + '\n';
+        }
+    }
+    return out;
+}
+
 template <class Row>
 void fuzz_table(std::string_view text) {
     DiagnosticSink sink(std::string(TableSpec<Row>::name), 1000000);
     const auto table = Table<Row>::parse(buffer_of(text), sink);
     check_outcome(table != nullptr, text, sink);
+    // The line-by-line reading and the readings by block masks agree.
+    const detail::Scanner in_use = detail::scanner();
+    const std::string checked = parse_outcome<Row>(text, detail::Scanner::checked);
+    require(parse_outcome<Row>(text, detail::Scanner::portable) == checked,
+            "the portable block masks read the file otherwise than the checked reading");
+    require(parse_outcome<Row>(text, detail::Scanner::sse2) == checked,
+            "the SSE2 block masks read the file otherwise than the checked reading");
+    detail::use_scanner(in_use);
     if (!table) return;
     check_row_numbers(*table);
     check_lookups(*table);

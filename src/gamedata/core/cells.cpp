@@ -43,24 +43,9 @@ void CellContext::expected(const RawCell& cell, std::string_view what) const {
 }
 
 bool parse_whole(const RawCell& cell, std::int32_t& out, const CellContext& ctx) {
-    // Decimal digits after an optional '-', within 32 bits. Read by hand:
-    // from_chars costs as much as the rest of the cell.
-    std::string_view digits = cell.text;
-    const bool negative = digits.starts_with('-');
-    if (negative) digits.remove_prefix(1);
-    constexpr std::uint64_t kLimit = 2147483648u;  // the magnitude of the least value
-    std::uint64_t value = 0;
-    bool ok = !digits.empty();
-    for (const char c : digits) {
-        if (c < '0' || c > '9' || value > kLimit) {
-            ok = false;
-            break;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (ok && value <= kLimit - (negative ? 0 : 1)) {
-        const auto magnitude = static_cast<std::int64_t>(value);
-        out = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    if (cell.whole >= std::numeric_limits<std::int32_t>::min() &&
+        cell.whole <= std::numeric_limits<std::int32_t>::max()) {
+        out = static_cast<std::int32_t>(cell.whole);
         return true;
     }
     ctx.expected(cell, "a whole number within 32 bits (-2147483648 to 2147483647)");

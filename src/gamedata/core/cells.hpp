@@ -63,6 +63,9 @@ std::string_view to_string(CellValue::Kind kind) noexcept;
 struct RawCell {
     std::string_view column;  // trimmed, without the text-key underscore
     std::string_view text;    // digits of a number, or the string's contents
+    // The value of a whole number, at most 2^32 - 1 in magnitude (which
+    // stands for any larger one too).
+    std::int64_t whole = 0;
     CellKind kind = CellKind::whole;
     bool text_key = false;  // written as `_<column>`
     std::uint32_t line = 0;
@@ -82,7 +85,7 @@ struct CellContext {
     void expected(const RawCell& cell, std::string_view what) const;
 };
 
-// Whole numbers are 32-bit; the tokenizer has checked the digits.
+// Whole numbers are 32-bit; the tokenizer has read the digits.
 bool parse_whole(const RawCell& cell, std::int32_t& out, const CellContext& ctx);
 bool parse_real(const RawCell& cell, double& out, const CellContext& ctx);
 // "" is the empty list; otherwise whole numbers separated by ',' without blanks.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -11,6 +12,10 @@
 
 namespace gamedata::detail {
 namespace {
+
+// Whole numbers are read up to this magnitude, which no 32-bit value
+// reaches; longer digits give it too.
+constexpr std::int64_t kWholeCap = 0xFFFFFFFF;
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -62,7 +67,10 @@ TableFileReader::TableFileReader(std::string_view text, std::string_view table_n
       begin_(text.data()),
       end_(text.data() + text.size()),
       pos_(begin_),
-      line_start_(begin_) {}
+      line_start_(begin_),
+      scanner_(scanner()),
+      cursor_(begin_, end_, scanner_),
+      row_prefix_(std::string(table_name) + '[' + std::string(8, '\0')) {}
 
 std::nullptr_t TableFileReader::fail(const char* at, std::string message) {
     sink_.report(line_, column_at(at), std::move(message));
@@ -157,6 +165,8 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     while (end_ - pos_ >= 2 && pos_[0] == '-' && pos_[1] == '-') skip_line();  // comments
     if (pos_ == end_) return Status::end;
     row_line_ = line_;
+    if (scanner_ != Scanner::checked && read_plain_row(number, cells)) return Status::row;
+    cells.clear();
 
     // Every scan below stops at the end of this line.
     const void* const lf = std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_));
@@ -193,6 +203,130 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     if (++p != eol) return bad_row(p, "expected the end of the line after `}`");
     skip_line();
     return Status::row;
+}
+
+namespace {
+
+// Whether the `n` bytes at `a` and `b` are equal; reads both in words of
+// eight bytes, so each must be followed by readable bytes up to a multiple
+// of eight.
+bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
+    if constexpr (std::endian::native != std::endian::little) return std::memcmp(a, b, n) == 0;
+    std::uint64_t wa;
+    std::uint64_t wb;
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+        std::memcpy(&wa, a, 8);
+        std::memcpy(&wb, b, 8);
+        if (wa != wb) return false;
+    }
+    if (n == 0) return true;
+    std::memcpy(&wa, a, 8);
+    std::memcpy(&wb, b, 8);
+    return ((wa ^ wb) & (~std::uint64_t{0} >> (64 - 8 * n))) == 0;
+}
+
+// A whole number's digits at `p`, with eight bytes readable past the first
+// eight digits: at most sixteen digits, else none.
+Digits whole_digits(const char* p, const char* end) noexcept {
+    const Digits first = leading_digits(p);
+    if (first.count < 8) return first;
+    if (end - p < 16) return {0, 0};
+    const Digits second = leading_digits(p + 8);
+    if (second.count == 8) return {0, 0};
+    constexpr std::uint32_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    const std::uint64_t value = std::uint64_t{first.value} * kScale[second.count] + second.value;
+    return {8 + second.count, static_cast<std::uint32_t>(std::min<std::uint64_t>(value, kWholeCap))};
+}
+
+}  // namespace
+
+bool TableFileReader::read_plain_row(std::uint32_t& number, std::vector<RawCell>& cells) {
+    const char* p = pos_;
+    const std::size_t prefix = table_name_.size() + 1;
+    // Room for the prefix, eight bytes of digits and `]={`, and for
+    // compares by words.
+    if (static_cast<std::size_t>(end_ - p) < prefix + 16 || !same_bytes(p, row_prefix_.data(), prefix))
+        return false;
+    p += prefix;
+    const Digits row = leading_digits(p);
+    if (row.count == 0 || row.count == 8 || row.value == 0) return false;
+    p += row.count;
+    if (p[0] != ']' || p[1] != '=' || p[2] != '{') return false;
+    p += 3;
+
+    std::size_t next_head = 0;
+    for (;;) {
+        if (end_ - p < 16) return false;
+        if (*p == '}') break;
+        RawCell& cell = cells.emplace_back();
+        cell.text_key = *p == '_';
+        p += cell.text_key;
+        // Mostly the column after the previous cell's, followed by `=`.
+        const char* eq;
+        std::size_t length;
+        if (next_head < head_.size() &&
+            (length = head_[next_head].size()) + 8 <= static_cast<std::size_t>(end_ - p) &&
+            p[length] == '=' && same_bytes(p, head_[next_head].data(), length)) {
+            eq = p + length;
+            cell.head = static_cast<std::uint16_t>(next_head);
+        } else {
+            eq = cursor_.next_first(p);
+            if (eq == end_ || *eq != '=') return false;
+            const char* name_end = eq;
+            while (name_end != p && name_end[-1] == ' ') --name_end;
+            length = static_cast<std::size_t>(name_end - p);
+            bool name_chars = length != 0;
+            for (const char* c = p; c != name_end; ++c) name_chars &= is_name_char(*c);
+            if (!name_chars) return false;
+            const auto found = std::find(head_.begin(), head_.end(), std::string_view(p, length));
+            cell.head = found == head_.end() ? RawCell::kNotInHead
+                                             : static_cast<std::uint16_t>(found - head_.begin());
+        }
+        if (cell.head != RawCell::kNotInHead) next_head = cell.head + 1u;
+        cell.column = std::string_view(p, length);
+        const char* v = eq + 1;
+        cell.line = line_;
+        cell.column_number = column_at(v);
+        if (*v == '\'') {
+            const char* const close = cursor_.next_second(v + 1);
+            if (close == end_ || *close != '\'') return false;
+            cell.kind = CellKind::string;
+            cell.text = std::string_view(v + 1, static_cast<std::size_t>(close - v - 1));
+            if (invalid_utf8_at(cell.text) != std::string_view::npos) return false;
+            p = close + 1;
+        } else {
+            const bool negative = *v == '-';
+            const char* q = v + negative;
+            const Digits digits = whole_digits(q, end_);
+            if (digits.count == 0) return false;
+            q += digits.count;
+            cell.kind = CellKind::whole;
+            cell.whole = negative ? -std::int64_t{digits.value} : std::int64_t{digits.value};
+            if (*q == '.') {
+                if (end_ - q < 9) return false;
+                const Digits fraction = leading_digits(q + 1);
+                if (fraction.count == 0 || fraction.count == 8) return false;
+                q += 1 + fraction.count;
+                cell.kind = CellKind::real;
+            }
+            if (*q == 'e' || *q == 'E') return false;
+            cell.text = std::string_view(v, static_cast<std::size_t>(q - v));
+            p = q;
+        }
+        if (p == end_ || *p != ',') return false;
+        ++p;
+    }
+    ++p;  // `}`
+    if (p != end_ && *p != '\n') return false;
+    number = row.value;
+    if (p == end_) {
+        pos_ = end_;
+    } else {
+        pos_ = p + 1;
+        line_start_ = pos_;
+        ++line_;
+    }
+    return true;
 }
 
 const char* TableFileReader::read_cell(const char* p, const char* eol, std::size_t& next_head,
@@ -252,6 +386,10 @@ const char* TableFileReader::read_value(const char* p, const char* eol, RawCell&
         while (p != eol && is_digit(*p)) ++p;
         if (p == int_start) return fail(p, "expected digits after `-`");
         cell.kind = CellKind::whole;
+        std::int64_t magnitude = 0;
+        for (const char* d = int_start; d != p; ++d)
+            magnitude = std::min<std::int64_t>(magnitude * 10 + (*d - '0'), kWholeCap);
+        cell.whole = *start == '-' ? -magnitude : magnitude;
         if (p != eol && *p == '.') {
             const char* const frac_start = ++p;
             while (p != eol && is_digit(*p)) ++p;

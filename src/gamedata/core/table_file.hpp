@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "gamedata/core/cells.hpp"
 #include "gamedata/core/diagnostic.hpp"
+#include "gamedata/core/scan.hpp"
 
 namespace gamedata::detail {
 
@@ -36,6 +38,11 @@ public:
     [[nodiscard]] std::size_t row_count_hint() const noexcept;
 
 private:
+    // Reads a well-formed row line at `pos_` with the help of the block
+    // masks. At anything else it returns false having changed nothing, and
+    // the checked reader below reads the line again and reports it.
+    bool read_plain_row(std::uint32_t& number, std::vector<RawCell>& cells);
+
     // The cell and value readers take the position and the end of the line
     // and return the position after what they read, or null after reporting
     // what was expected. Passing the position keeps it in a register.
@@ -58,6 +65,10 @@ private:
     const char* line_start_;  // the start of the line being read
     std::uint32_t line_ = 1;
     std::uint32_t row_line_ = 0;
+    Scanner scanner_;
+    // Line feeds with the ends of column names, and with the ends of strings.
+    BlockCursor<ByteSet<'=', '\n'>, ByteSet<'\'', '\n'>> cursor_;
+    std::string row_prefix_;  // `<table>[`, padded for compares by words
 };
 
 // Reports the first NUL byte of `text`, if any; data files are text.
