@@ -21,6 +21,7 @@
 namespace gamedata {
 namespace {
 
+using testing::found_text;
 using testing::shipped;
 using Plots = std::vector<std::int32_t>;
 
@@ -125,7 +126,7 @@ TEST(ShippedBuildings, NamesInEveryLanguage) {
         EXPECT_EQ(b.summary.key, "cfg_building_summary_" + std::to_string(number(b.bid)));
         EXPECT_EQ(b.description.key, "cfg_building_description_" + std::to_string(number(b.bid)));
         ASSERT_TRUE(kinds.text(b.summary));
-        EXPECT_EQ(kinds.text(b.summary)->find('\n'), std::string_view::npos) << at;
+        EXPECT_EQ(found_text(kinds.text(b.summary)).find('\n'), std::string_view::npos) << at;
         ASSERT_TRUE(kinds.text(b.description));
     }
     EXPECT_EQ(shipped().texts().table("cfg_building_kv")->size(), 60u);

@@ -17,6 +17,7 @@
 namespace gamedata {
 namespace {
 
+using testing::found_text;
 using testing::shipped;
 
 std::vector<std::string_view> keys_of(const TextTable& table) {
@@ -104,7 +105,7 @@ TEST(ShippedTexts, TextsComeBackByteForByte) {
     EXPECT_EQ(en.update_text("detectedNew"), "There is new version to be updated. ");
     EXPECT_EQ(en.ui("add_attr"), "Buff: ");
     EXPECT_EQ(en.ui("acc_good_remind"), "*Use to reduce the Remaining time.");
-    EXPECT_TRUE(shipped(Language::jp).texts().update_text("goto")->starts_with("\xE3\x80\x80"));
+    EXPECT_TRUE(found_text(shipped(Language::jp).texts().update_text("goto")).starts_with("\xE3\x80\x80"));
     for (const Language l : {Language::de}) {
         for (const auto& e : shipped(l).texts().table(kErrorTextTable)->entries()) {
             EXPECT_TRUE(e.text.ends_with(' ')) << e.key;
@@ -137,8 +138,9 @@ TEST(ShippedTexts, UpdateScreenInItsFixedOrder) {
         EXPECT_NE(shown.find("Pixel 9"), std::string::npos);
         EXPECT_NE(shown.find("1.2.3"), std::string::npos);
     }
-    const auto en = *shipped().texts().contact_message("P", "C", "V");
-    EXPECT_EQ(shown_form(en), "Phone model P\nCountry: C\nGame Version: V\nProblem");
+    const auto en = shipped().texts().contact_message("P", "C", "V");
+    ASSERT_TRUE(en);
+    EXPECT_EQ(shown_form(*en), "Phone model P\nCountry: C\nGame Version: V\nProblem");
 }
 
 TEST(ShippedTexts, PlaceholdersOfUiTexts) {

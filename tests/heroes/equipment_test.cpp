@@ -124,6 +124,24 @@ TEST(ShippedArmor, WornByMonsters) {
     EXPECT_GT(equipped, 0u);
 }
 
+// Eight different numbers: each hero attribute takes its own base and added
+// value.
+TEST(MonsterAttributes, EachHeroAttributeTakesItsOwnColumns) {
+    const auto parsed = parse_table<MonsterAttributes>(
+        "-- head: level | affairs_base | bravery_base | wisdom_base | command_base | affairs_add | "
+        "bravery_add | wisdom_add | command_add | equipment\ncfg_monster_attr = {}\n"
+        "cfg_monster_attr[1]={level=1,affairs_base=11,bravery_base=12,wisdom_base=13,command_base=14,"
+        "affairs_add=21,bravery_add=22,wisdom_add=23,command_add=24,equipment='',}\n");
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    const MonsterAttributes* monster = parsed.table->row(1);
+    ASSERT_NE(monster, nullptr);
+    const HeroAttributes attributes = hero_attributes(*monster);
+    EXPECT_EQ(attributes[HeroAttribute::affairs], (HeroAttributeValue{11, 21}));
+    EXPECT_EQ(attributes[HeroAttribute::bravery], (HeroAttributeValue{12, 22}));
+    EXPECT_EQ(attributes[HeroAttribute::wisdom], (HeroAttributeValue{13, 23}));
+    EXPECT_EQ(attributes[HeroAttribute::command], (HeroAttributeValue{14, 24}));
+}
+
 TEST(ShippedMaterials, GroupsOfFiveByTheIdRule) {
     const char* const names[] = {
         "Linen",

@@ -13,6 +13,7 @@
 namespace gamedata {
 namespace {
 
+using testing::found_text;
 using testing::shipped;
 
 constexpr std::int32_t kGemValues[] = {1, 2, 3, 5, 7, 9, 11, 14, 17, 20};
@@ -103,7 +104,7 @@ TEST(ShippedFodder, EveryRowFollowsTheRules) {
             EXPECT_EQ(find_fodder(fodder, id), &item);
             EXPECT_EQ(item.exp, exp[q - 1]) << to_int(id);
             EXPECT_EQ(fodder.text(item.name), std::string(kinds[kind - 1]) + " Lv." + std::to_string(q));
-            EXPECT_NE(fodder.text(item.description)->find(" " + std::to_string(exp[q - 1]) + " "),
+            EXPECT_NE(found_text(fodder.text(item.description)).find(" " + std::to_string(exp[q - 1]) + " "),
                       std::string_view::npos)
                 << to_int(id);
         }

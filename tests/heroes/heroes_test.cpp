@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamedata/heroes/types.hpp"
@@ -78,6 +79,36 @@ TEST(ShippedSkillCurves, BookAndCardHoldTheSameCurve) {
     }
 }
 
+// Whether any text table of the data set's language holds `key`. The skill
+// tables declare no text table, so their own text lookup finds nothing
+// whatever the files hold; this asks the files.
+bool held_by_a_text_table(const GameData& data, std::string_view key) {
+    for (const auto& table : data.texts().tables()) {
+        if (table && table->find(key)) return true;
+    }
+    return false;
+}
+
+TEST(ShippedHeroSkills, NoLanguageHoldsTheirTexts) {
+    const auto& info = shipped().table<HeroSkillInfo>();
+    const auto& skills = shipped().table<HeroSkill>();
+    ASSERT_FALSE(info.rows().empty());
+    ASSERT_FALSE(skills.rows().empty());
+    for (const Language lang : kLanguages) {
+        const GameData& data = shipped(lang);
+        EXPECT_EQ(data.texts().table("cfg_hero_skill_info_kv"), nullptr) << to_string(lang);
+        EXPECT_EQ(data.texts().table("cfg_hero_skill_kv"), nullptr) << to_string(lang);
+        for (const HeroSkillInfo& skill : info.rows()) {
+            EXPECT_FALSE(held_by_a_text_table(data, skill.name.key))
+                << to_string(lang) << " " << skill.skill_id;
+        }
+        EXPECT_FALSE(held_by_a_text_table(data, skills.rows().front().description.key)) << to_string(lang);
+    }
+    // The lookup that the tables do answer says the same.
+    EXPECT_EQ(info.text_table(), nullptr);
+    EXPECT_FALSE(info.text(info.rows().front().name));
+}
+
 TEST(ShippedHeroSkills, SkillList) {
     const auto& info = shipped().table<HeroSkillInfo>();
     ASSERT_EQ(info.size(), 66u);
@@ -95,7 +126,8 @@ TEST(ShippedHeroSkills, SkillList) {
         EXPECT_EQ(skill.description.key, "cfg_hero_skill_info_description_" + id);
         EXPECT_EQ(skill.card_basic_exp, 50) << id;
         // No language holds these texts.
-        EXPECT_FALSE(info.text(skill.name)) << id;
+        EXPECT_FALSE(held_by_a_text_table(shipped(), skill.name.key)) << id;
+        EXPECT_FALSE(held_by_a_text_table(shipped(), skill.description.key)) << id;
     }
     EXPECT_EQ(info.find(9999), nullptr);
     EXPECT_EQ(info.find(11001), nullptr);
@@ -121,7 +153,7 @@ TEST(ShippedHeroSkills, EffectsByLevel) {
             EXPECT_EQ(row->type, levels[0].type) << id;
             EXPECT_EQ(row->soldiers.source(), levels[0].soldiers.source()) << id;
             EXPECT_EQ(row->description.key, "cfg_hero_skill_description_" + std::to_string(id));
-            EXPECT_FALSE(skills.text(row->description)) << id;
+            EXPECT_FALSE(held_by_a_text_table(shipped(), row->description.key)) << id;
         }
     }
     const double first_curve[] = {1.0, 2.0, 3.0, 5.0, 7.0, 9.0, 12.0, 15.0, 18.0, 21.0};

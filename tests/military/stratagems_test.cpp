@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/military/force_warnings.hpp"
 #include "gamedata/military/types.hpp"
+#include "support/parse.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {
 namespace {
 
+using testing::found_text;
+using testing::parse_table;
 using testing::shipped;
 
 struct StratagemRow {
@@ -64,7 +68,7 @@ TEST(ShippedStratagems, TextsOfStratagemSixWithoutARow) {
     EXPECT_TRUE(tricks.text_by_id("description", 6));
     EXPECT_FALSE(tricks.text_by_id("name", 13));
     EXPECT_EQ(shipped().texts().table("cfg_trick_kv")->size(), 24u);
-    EXPECT_NE(tricks.text(tricks.find(3)->description)->find('\n'), std::string_view::npos);
+    EXPECT_NE(found_text(tricks.text(tricks.find(3)->description)).find('\n'), std::string_view::npos);
     for (const Language lang : {Language::de, Language::es, Language::fr}) {
         const auto& local = shipped(lang).table<Stratagem>();
         EXPECT_TRUE(local.text_by_id("name", 6)) << to_string(lang);
@@ -117,6 +121,19 @@ TEST(ShippedForceWarnings, CityTypeAndLevel) {
     ASSERT_EQ(county.size(), 1u);
     EXPECT_EQ(&county.front(), warnings.row(13));
     EXPECT_TRUE(city_force_warnings(warnings, CityType::state).empty());
+}
+
+// The shipped rows hold the same figure for plunder and invasion.
+TEST(ForceWarnings, EachActionReadsItsOwnColumn) {
+    const auto parsed = parse_table<CityForceWarning>(
+        "-- head: city_type | level | patrol | plunder | invade\ncfg_city_force_warn = {}\n"
+        "cfg_city_force_warn[1]={city_type=1,level=12,patrol=3,plunder=400,invade=5000,}\n");
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    for (const auto& [action, figure] :
+         {std::pair{ForceAction::patrol, 3}, std::pair{ForceAction::plunder, 400},
+          std::pair{ForceAction::invade, 5000}}) {
+        EXPECT_EQ(city_force_figure(*parsed.table, CityType::county_town_1, 12, action), figure);
+    }
 }
 
 TEST(ShippedForceWarnings, WildLevels) {

@@ -12,11 +12,13 @@
 #include "gamedata/city/research.hpp"
 #include "gamedata/city/types.hpp"
 #include "gamedata/military/types.hpp"
+#include "support/parse.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {
 namespace {
 
+using testing::parse_table;
 using testing::shipped;
 
 int number(SoldierId sid) {
@@ -80,6 +82,57 @@ TEST(ShippedSoldiers, EveryRowAsGiven) {
     EXPECT_EQ(troops.find(0), nullptr);
     EXPECT_EQ(find_soldier(troops, SoldierId::scout), troops.row(9));
     EXPECT_EQ(troops.cell(8, 16).kind, CellValue::Kind::whole);  // gold_need, a written 0
+}
+
+// Every cell of these rows differs, so that each reading shows the column
+// it comes from: in the shipped rows people and food use are equal, and so
+// are both strike-back flags.
+TEST(TroopRows, EachReadingTakesItsOwnColumn) {
+    const auto soldiers = parse_table<Soldier>(
+        "-- head: sid | type | fromcity | name | description | hp | ap | dp | range | speed | carry | "
+        "time_need | wood_need | rock_need | iron_need | food_need | gold_need | people_need | food_use | "
+        "skill "
+        "| fightback | be_fightback\ncfg_soldier = {}\n"
+        "cfg_soldier[1]={sid=1,type=1,fromcity=1,name='',description='',hp=1,ap=2,dp=3,range=4,speed=5,"
+        "carry=6,time_need=7,wood_need=11,rock_need=12,iron_need=13,food_need=14,gold_need=15,people_need=16,"
+        "food_use=17,skill=0,fightback=1,be_fightback=0,}\n"
+        "cfg_soldier[2]={sid=2,type=1,fromcity=1,name='',description='',hp=1,ap=2,dp=3,range=4,speed=5,"
+        "carry=6,time_need=7,wood_need=11,rock_need=12,iron_need=13,food_need=14,gold_need=15,people_need=16,"
+        "food_use=17,skill=1,fightback=0,be_fightback=1,}\n");
+    ASSERT_TRUE(soldiers.table) << soldiers.first();
+    const Soldier* first = soldiers.table->row(1);
+    const Soldier* second = soldiers.table->row(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->cost(), (ResourceCost{11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(first->food_use, 17);
+    EXPECT_TRUE(first->strikes_back());
+    EXPECT_FALSE(first->may_be_struck_back());
+    EXPECT_FALSE(first->has_skill());
+    EXPECT_FALSE(second->strikes_back());
+    EXPECT_TRUE(second->may_be_struck_back());
+    EXPECT_TRUE(second->has_skill());
+
+    const auto defences = parse_table<Defence>(
+        "-- head: did | type | name | description | hp | ap | dp | range | speed | carry | time_need | "
+        "wood_need | rock_need | iron_need | food_need | gold_need | area_need | fightback | be_fightback\n"
+        "cfg_defence = {}\n"
+        "cfg_defence[1]={did=1,type=13,name='',description='',hp=1,ap=2,dp=3,range=4,speed=0,carry=0,"
+        "time_need=7,wood_need=11,rock_need=12,iron_need=13,food_need=14,gold_need=15,area_need=16,"
+        "fightback=1,be_fightback=0,}\n"
+        "cfg_defence[2]={did=2,type=14,name='',description='',hp=1,ap=2,dp=3,range=4,speed=0,carry=0,"
+        "time_need=7,wood_need=11,rock_need=12,iron_need=13,food_need=14,gold_need=15,area_need=16,"
+        "fightback=0,be_fightback=1,}\n");
+    ASSERT_TRUE(defences.table) << defences.first();
+    const Defence* spike = defences.table->row(1);
+    const Defence* barricade = defences.table->row(2);
+    ASSERT_NE(spike, nullptr);
+    ASSERT_NE(barricade, nullptr);
+    EXPECT_EQ(spike->cost(), (ResourceCost{11, 12, 13, 14, 15, 0}));
+    EXPECT_TRUE(spike->strikes_back());
+    EXPECT_FALSE(spike->may_be_struck_back());
+    EXPECT_FALSE(barricade->strikes_back());
+    EXPECT_TRUE(barricade->may_be_struck_back());
 }
 
 TEST(ShippedSoldiers, BySoldierType) {

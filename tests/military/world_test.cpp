@@ -15,6 +15,7 @@
 namespace gamedata {
 namespace {
 
+using testing::found_text;
 using testing::shipped;
 
 TEST(ShippedWorldTiles, TerrainsAndMines) {
@@ -93,7 +94,7 @@ TEST(ShippedTerrains, ResourcesAndNames) {
 
     const auto& german = shipped(Language::de).table<Terrain>();
     EXPECT_EQ(german.text(find_terrain(german, TerrainType::plain)->name), "Ebene  ");
-    for (const Terrain& t : german.rows()) EXPECT_TRUE(german.text(t.name)->ends_with(' '));
+    for (const Terrain& t : german.rows()) EXPECT_TRUE(found_text(german.text(t.name)).ends_with(' '));
 }
 
 TEST(ShippedTreasures, OneNotePerTerrain) {
@@ -132,7 +133,8 @@ TEST(ShippedTreasures, OneNotePerTerrain) {
               "Jewelry: Colored Glaze> Bowlder>Agate");
     EXPECT_EQ(data.texts().table("cfg_world_treasure_info_kv")->size(), 5u);
     const auto& german = shipped(Language::de).table<TreasureInfo>();
-    EXPECT_TRUE(german.text(treasure_info(german, TerrainType::lake, 1)->description)->ends_with(".  "));
+    EXPECT_TRUE(
+        found_text(german.text(treasure_info(german, TerrainType::lake, 1)->description)).ends_with(".  "));
 }
 
 TEST(ShippedProvinces, NineNamedTowns) {

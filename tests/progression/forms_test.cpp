@@ -327,7 +327,9 @@ TEST(SignInDay, FeaturedEntriesAreCheckedAgainstTheList) {
     const auto good = parse_table<SignInDay>(
         std::string(head) +
         "cfg_sign_count_reward[1]={round=0,days=7,rewards='11,100452,1;0,400809,10;0,400801,10;0,200099,20',"
-        "icon='20',effect=1,spe_data='0,1,2',}\n");
+        "icon='20',effect=1,spe_data='0,1,2',}\n"
+        "cfg_sign_count_reward[2]={round=1,days=7,rewards='0,400801,10;0,200099,20;11,100443,1;0,200139,20',"
+        "icon='20',effect=1,spe_data='2,0',}\n");
     ASSERT_TRUE(good.table) << good.first();
     const SignInDay* day = sign_in_day(*good.table, 0, 7);
     ASSERT_NE(day, nullptr);
@@ -335,6 +337,14 @@ TEST(SignInDay, FeaturedEntriesAreCheckedAgainstTheList) {
     EXPECT_EQ(featured, (std::vector<RewardEntry>{equipment_reward(ArmorId{100452}), goods_reward(400809, 10),
                                                   goods_reward(400801, 10)}));
     EXPECT_EQ(sign_in_day(*good.table, 7, 0), nullptr);
+    // The positions pick the entries, in their own order.
+    const SignInDay* second = sign_in_day(*good.table, 1, 7);
+    ASSERT_NE(second, nullptr);
+    const std::vector<RewardEntry> picked(second->featured().begin(), second->featured().end());
+    EXPECT_EQ(picked,
+              (std::vector<RewardEntry>{equipment_reward(ArmorId{100443}), goods_reward(400801, 10)}));
+    ASSERT_EQ(second->featured().size(), 2u);
+    EXPECT_EQ(second->featured()[1], goods_reward(400801, 10));
 
     const auto bad = parse_table<SignInDay>(
         std::string(head) +

@@ -20,6 +20,7 @@
 namespace gamedata {
 namespace {
 
+using testing::found_text;
 using testing::shipped;
 
 TEST(ShippedAllianceFlags, IdsFromZero) {
@@ -60,7 +61,8 @@ TEST(ShippedAllianceShop, ItemsGroupsAndNotes) {
     EXPECT_EQ(shop.find(100122)->score, shop.find(100022)->score);
     EXPECT_EQ(shop.group<&AllianceShopItem::group>(1).size(), 8u);
     EXPECT_EQ(shop.find(100010), nullptr);
-    EXPECT_EQ(shipped(Language::de).table<AllianceShopItem>().text_by_id("description", 400712)->back(), ' ');
+    EXPECT_TRUE(found_text(shipped(Language::de).table<AllianceShopItem>().text_by_id("description", 400712))
+                    .ends_with(' '));
 }
 
 TEST(ShippedAllianceTargets, StagesCityTypesAndTheCurve) {
@@ -98,7 +100,8 @@ TEST(ShippedAllianceTargets, StagesCityTypesAndTheCurve) {
     EXPECT_EQ(alliance_stage_for(stages, 500).level, 1);
     EXPECT_EQ(alliance_stage_for(stages, 7499).level, 3);
     EXPECT_TRUE(alliance_stage_for(stages, 7500).at_top());
-    EXPECT_NE(stages.text(stages.find(2)->description)->find("County Town II  "), std::string_view::npos);
+    EXPECT_NE(found_text(stages.text(stages.find(2)->description)).find("County Town II  "),
+              std::string_view::npos);
 }
 
 TEST(ShippedAllianceTechnologies, DisplayOrderTiersAndTexts) {
@@ -281,7 +284,7 @@ TEST(ShippedHelp, TopicsJumpsAndTexts) {
     const auto de = shipped(Language::de).table<HelpEntry>().text(help.find(2)->desc);
     ASSERT_TRUE(de);
     EXPECT_NE(de->find("|n "), std::string_view::npos);
-    EXPECT_EQ(help.text(help.find(2)->desc)->find("|n "), std::string_view::npos);
+    EXPECT_EQ(found_text(help.text(help.find(2)->desc)).find("|n "), std::string_view::npos);
 }
 
 TEST(ShippedAdvisorTips, ConditionsRatesAndAbsentCells) {

@@ -19,6 +19,7 @@
 namespace gamedata {
 namespace {
 
+using testing::found_text;
 using testing::shipped;
 
 std::vector<RewardEntry> entries_of(RowRange<QuestReward> rows) {
@@ -106,7 +107,8 @@ TEST(ShippedQuestGroups, FourGroupsWithTheirNames) {
         EXPECT_EQ(groups.text(group->name), names[id - 1]);
     }
     EXPECT_EQ(groups.find(0), nullptr);
-    EXPECT_EQ(shipped(Language::fr).table<QuestGroup>().text(groups.find(2)->name)->back(), ' ');
+    EXPECT_TRUE(
+        found_text(shipped(Language::fr).table<QuestGroup>().text(groups.find(2)->name)).ends_with(' '));
 }
 
 TEST(ShippedQuestGoals, GoalCodesAndParameters) {

@@ -25,6 +25,7 @@
 namespace gamedata {
 namespace {
 
+using testing::found_text;
 using testing::shipped;
 
 template <class Row>
@@ -363,7 +364,12 @@ TEST(ShippedSpecialDates, NoRowsButTheirTexts) {
         EXPECT_TRUE(special_date_title(special, id)) << id;
         EXPECT_TRUE(special_date_greeting(special, id)) << id;
     }
-    EXPECT_NE(special_date_title(special, 21)->find(" \u00a0"), std::string_view::npos);
+    // The title is the holiday's name, the greeting a sentence about it.
+    EXPECT_EQ(found_text(special_date_title(special, 21)), "Father's \u00a0Day");
+    EXPECT_NE(special_date_greeting(special, 21), special_date_title(special, 21));
+    for (std::int32_t id = 1; id <= 31; ++id) {
+        EXPECT_NE(special_date_greeting(special, id), special_date_title(special, id)) << id;
+    }
     EXPECT_EQ(special_date_title(special, 32), std::nullopt);
 }
 

@@ -94,7 +94,11 @@ TEST(GuideStep, NumberListsHoldTheirLengthOrNothing) {
         "cfg_guide[1]={id=100,next_id=201,jump_type='',click_rect='',arrow_dir='',arrow_pos_offset='',"
         "_talk='cfg_guide_talk_100',talk_pos_offset='0,500',talk_next_action=1,click_image='',"
         "click_image_offset='',just_tip=0,check_finish='',alpha=128,}\n"
-        "cfg_guide[2]={id=201,next_id=20000,record=200,jump_type='',click_rect='20,5,-20,-15',arrow_dir='"
+        // A step that the chain skips: the guide follows `next_id`, not the rows.
+        "cfg_guide[2]={id=150,next_id=100,jump_type='',click_rect='',arrow_dir='',arrow_pos_offset='',"
+        "talk='',talk_pos_offset='0,0',click_image='',click_image_offset='',just_tip=0,check_finish='',"
+        "alpha=40,}\n"
+        "cfg_guide[3]={id=201,next_id=20000,record=200,jump_type='',click_rect='20,5,-20,-15',arrow_dir='"
         "left',"
         "arrow_pos_offset='122,0',talk='',talk_pos_offset='0,0',click_image='',click_image_offset='',just_"
         "tip=0,"
@@ -108,6 +112,7 @@ TEST(GuideStep, NumberListsHoldTheirLengthOrNothing) {
     EXPECT_EQ(talk->arrow(), std::nullopt);
     const GuideStep* click = next_step(*good.table, *talk);
     ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->id, 201);
     EXPECT_FALSE(click->is_talk_step());
     EXPECT_EQ(click->record, 200);
     EXPECT_FALSE(click->talk_next_action);
