@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "gamedata/city/buildings.hpp"
 #include "gamedata/city/research.hpp"
 #include "gamedata/city/types.hpp"
+#include "support/parse.hpp"
 #include "support/shipped.hpp"
 
 namespace gamedata {
 namespace {
 
+using testing::parse_table;
 using testing::shipped;
 
 TEST(ShippedPower, GivenRows) {
@@ -79,6 +84,46 @@ TEST(ShippedPower, OneRowPerLevelAndRunningSums) {
         }
     }
     EXPECT_TRUE(power_levels(power, PowerKind::building_level, 21).empty());
+}
+
+// The power of a level is the running sum of what the levels up to it add,
+// over the levels of one id from 1; each id runs on its own.
+TEST(PowerValues, LevelsAndRunningSumsAreCheckedAtLoad) {
+    const auto problem = [](std::initializer_list<std::string_view> rows) {
+        std::string text = "-- head: tid | bid | level | key | value | add_value\ncfg_power_kv = {}\n";
+        int n = 0;
+        for (const std::string_view row : rows) {
+            text += "cfg_power_kv[" + std::to_string(++n) + "]={" + std::string(row) + "}\n";
+        }
+        return parse_table<PowerValue>(text).first();
+    };
+    const std::string_view farm1 = "tid=1,bid=1,level=1,key='1_1_1',value=27.0,add_value=27.0,";
+    const std::string_view farm2 = "tid=1,bid=1,level=2,key='1_1_2',value=77.0,add_value=50.0,";
+    const std::string_view mill1 = "tid=1,bid=2,level=1,key='1_2_1',value=33.0,add_value=33.0,";
+    struct Case {
+        std::initializer_list<std::string_view> rows;
+        std::string_view expected;  // a part of the first problem; empty where the rows load
+    };
+    for (const Case& c : {
+             Case{{farm1, mill1, farm2}, ""},
+             Case{{farm1, "tid=1,bid=1,level=2,key='1_1_2',value=70.0,add_value=50.0,"},
+                  "t:4:56: column `value`: expected 77, the value of the level before plus "
+                  "`add_value`"},
+             Case{{"tid=1,bid=1,level=1,key='1_1_1',value=30.0,add_value=27.0,"},
+                  "column `value`: expected 27"},
+             Case{{farm1, "tid=1,bid=1,level=3,key='1_1_3',value=77.0,add_value=50.0,"},
+                  "column `level`: expected level 2"},
+             Case{{farm2}, "column `level`: expected level 1, the first level"},
+             Case{{mill1, "tid=1,bid=2,level=2,key='1_2_2',value=110.0,add_value=50.0,"},
+                  "column `value`: expected 83"},
+         }) {
+        const std::string first = problem(c.rows);
+        if (c.expected.empty()) {
+            EXPECT_EQ(first, "");
+        } else {
+            EXPECT_NE(first.find(c.expected), std::string::npos) << first;
+        }
+    }
 }
 
 }  // namespace

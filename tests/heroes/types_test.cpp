@@ -331,6 +331,15 @@ TEST(HeroTypes, MountChainsLinkEachMountToTheNextQuality) {
          mounts({"from_aid=100116,to_aid=100126,need_exp=1000,cd_time=7200,need_stable_level=1,origin_exp=0,",
                  top}),
          "column `need_exp`: expected the `origin_exp` of the next mount, 1200"},
+        {first_problem<HorseUpgrade>,
+         mounts(
+             {"from_aid=100116,to_aid=100126,need_exp=1200,cd_time=7200,need_stable_level=1,origin_exp=-5,",
+              top}),
+         "column `origin_exp`: expected an experience total of 0 or more"},
+        {first_problem<HorseUpgrade>,
+         mounts({"from_aid=100116,to_aid=100126,need_exp=0,cd_time=7200,need_stable_level=1,origin_exp=0,",
+                 "from_aid=100126,to_aid=0,need_exp=0,cd_time=0,need_stable_level=1,origin_exp=0,"}),
+         "column `need_exp`: expected a total above `origin_exp`"},
     });
     // Reported at the cell of the row that breaks the rule.
     const auto parsed = parse_table<HorseUpgrade>(mounts(

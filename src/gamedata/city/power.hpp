@@ -34,6 +34,18 @@ struct TableSpec<PowerValue> {
     using keys = KeyList<Unique<&PowerValue::key>, Group<&PowerValue::tid, &PowerValue::bid>>;
     // The key is the other three cells joined, so it is unique exactly when they are.
     static void complete(PowerValue& row, const RowCheck& check);
+    // The levels of each building or technology rise by one from 1, and the
+    // value of each is the value of the level before plus what it adds.
+    static void check_table(const auto& table, const TableCheck& check) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const PowerValue& first = table.rows()[i];
+            const auto levels =
+                table.template group<&PowerValue::tid, &PowerValue::bid>(first.tid, first.bid);
+            if (levels.indices().front() != i) continue;
+            check_levels(levels, check);
+        }
+    }
+    static void check_levels(const RowRange<PowerValue>& levels, const TableCheck& check);
 };
 using PowerTable = Table<PowerValue>;
 

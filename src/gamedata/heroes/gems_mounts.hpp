@@ -174,6 +174,10 @@ struct TableSpec<HorseUpgrade> {
         } else if (!row.is_top() && row.to_aid != to_int(row.from_aid) + 10) {
             check.expected("to_aid", "0, or the mount one quality higher, `from_aid` + 10");
         }
+        if (row.origin_exp < 0) check.expected("origin_exp", "an experience total of 0 or more");
+        if (!row.is_top() && row.need_exp <= row.origin_exp) {
+            check.expected("need_exp", "a total above `origin_exp`, where the step ends");
+        }
     }
     // The next mount of every step has a row, whose experience begins where
     // the step ends.
