@@ -34,7 +34,7 @@
 #include "gamedata/core/file.hpp"
 #include "gamedata/core/scan.hpp"
 #include "gamedata/core/settings.hpp"
-#include "gamedata/core/table.hpp"
+#include "gamedata/core/table_loader.hpp"
 #include "gamedata/core/text_table.hpp"
 #include "gamedata/heroes/types.hpp"
 #include "gamedata/progression/jump.hpp"

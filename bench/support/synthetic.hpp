@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gamedata/core/table.hpp"
+#include "gamedata/core/table_loader.hpp"
 
 namespace gamedata::bench {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "gamedata/all_tables.hpp"
@@ -11,50 +12,56 @@
 namespace gamedata {
 namespace {
 
-template <class List>
-struct names_of;
-template <class... Rows>
-struct names_of<TableList<Rows...>> {
-    static constexpr std::array<std::string_view, sizeof...(Rows)> value{TableSpec<Rows>::name...};
+using ParseTable = std::unique_ptr<TableBase> (*)(FileBuffer, DiagnosticSink&);
 
-    // The general text tables, then the text table of each configuration
-    // table that declares one, in name order, each once.
-    static constexpr std::size_t kDeclaredTexts = (std::size_t{HasTextTable<Rows>} + ... + 0);
-    static constexpr auto declared_texts() {
-        std::array<std::string_view, kDeclaredTexts> names{};
-        std::size_t n = 0;
-        (
-            [&] {
-                if constexpr (HasTextTable<Rows>) names[n++] = TableSpec<Rows>::text_table;
-            }(),
-            ...);
-        std::sort(names.begin(), names.end());
-        return names;
+template <class Row>
+constexpr std::string_view text_table_of() {
+    if constexpr (HasTextTable<Row>) {
+        return TableSpec<Row>::text_table;
+    } else {
+        return {};
     }
-    static constexpr std::size_t kTexts = [] {
-        auto names = declared_texts();
-        return kGeneralTextTables.size() + static_cast<std::size_t>(std::unique(names.begin(), names.end()) -
-                                                                    names.begin());
-    }();
-    static constexpr std::array<std::string_view, kTexts> texts = [] {
-        std::array<std::string_view, kTexts> out{};
-        auto names = declared_texts();
-        const auto end = std::unique(names.begin(), names.end());
-        std::copy(names.begin(), end, std::copy(kGeneralTextTables.begin(), kGeneralTextTables.end(), out.begin()));
-        return out;
-    }();
-};
+}
 
-// Calls `f.template operator()<Row>(position)` for every registered table.
-template <class F, class... Rows>
-void for_each_table_of(F&& f, TableList<Rows...>) {
-    std::size_t at = 0;
-    (f.template operator()<Rows>(at++), ...);
+// What the loader needs of each registered table, in registry order: its
+// name, its parser and its text table (empty for none).
+template <class List>
+struct registry_of;
+template <class... Rows>
+struct registry_of<TableList<Rows...>> {
+    static constexpr std::size_t size = sizeof...(Rows);
+    static constexpr std::array<std::string_view, size> names{TableSpec<Rows>::name...};
+    static constexpr std::array<ParseTable, size> parsers{&detail::parse_table<Rows>...};
+    static constexpr std::array<std::string_view, size> text_tables{text_table_of<Rows>()...};
+};
+using Registry = registry_of<AllTables>;
+
+// The text tables that the configuration tables declare, in name order,
+// each once.
+struct DeclaredTexts {
+    std::array<std::string_view, Registry::size> names{};
+    std::size_t count = 0;
+};
+constexpr DeclaredTexts declared_texts() {
+    DeclaredTexts out;
+    auto names = Registry::text_tables;
+    std::sort(names.begin(), names.end());
+    for (const std::string_view name : names) {
+        if (!name.empty() && (out.count == 0 || out.names[out.count - 1] != name))
+            out.names[out.count++] = name;
+    }
+    return out;
 }
-template <class F>
-void for_each_table(F&& f) {
-    for_each_table_of(f, AllTables{});
-}
+
+// The general text tables, then the declared ones.
+constexpr std::size_t kTextTables = kGeneralTextTables.size() + declared_texts().count;
+constexpr std::array<std::string_view, kTextTables> kTextTableNames = [] {
+    std::array<std::string_view, kTextTables> out{};
+    const DeclaredTexts declared = declared_texts();
+    const auto rest = std::copy(kGeneralTextTables.begin(), kGeneralTextTables.end(), out.begin());
+    std::copy_n(declared.names.begin(), declared.count, rest);
+    return out;
+}();
 
 // Runs the jobs on up to `threads` threads; each job writes only its own slot.
 void run_jobs(std::vector<std::function<void()>>& jobs, unsigned threads) {
@@ -89,11 +96,11 @@ bool check_directory(const std::filesystem::path& dir, DiagnosticSink& sink) {
 }  // namespace
 
 std::span<const std::string_view> table_names() noexcept {
-    return names_of<AllTables>::value;
+    return Registry::names;
 }
 
 std::span<const std::string_view> text_table_names() noexcept {
-    return names_of<AllTables>::texts;
+    return kTextTableNames;
 }
 
 LoadResult GameData::load(const LoadOptions& options) {
@@ -145,14 +152,14 @@ LoadResult GameData::load(const LoadOptions& options) {
         });
     }
     // Configuration tables.
-    for_each_table([&]<class Row>(std::size_t at) {
-        const auto path = cfg / std::string(TableSpec<Row>::name);
+    for (std::size_t at = 0; at < Registry::size; ++at) {
+        const auto path = cfg / std::string(Registry::names[at]);
         DiagnosticSink& sink = sink_for(path);
-        jobs.emplace_back([path, &sink, &slot = data->tables_[at]] {
+        jobs.emplace_back([path, &sink, &slot = data->tables_[at], parse = Registry::parsers[at]] {
             FileBuffer buffer;
-            if (read_file(path, buffer, sink)) slot = Table<Row>::parse(std::move(buffer), sink);
+            if (read_file(path, buffer, sink)) slot = parse(std::move(buffer), sink);
         });
-    });
+    }
 
     run_jobs(jobs, options.threads);
 
@@ -161,12 +168,12 @@ LoadResult GameData::load(const LoadOptions& options) {
 
     data->settings_ = std::move(*settings);
     data->texts_.adopt(std::move(texts));
-    for_each_table([&]<class Row>(std::size_t at) {
-                if constexpr (HasTextTable<Row>) {
-            data->tables_[at]->link_texts(data->texts_.table(TableSpec<Row>::text_table));
+    for (std::size_t at = 0; at < Registry::size; ++at) {
+        if (!Registry::text_tables[at].empty()) {
+            data->tables_[at]->link_texts(data->texts_.table(Registry::text_tables[at]));
         }
         data->all_[at] = data->tables_[at].get();
-    });
+    }
     result.data = std::move(data);
     result.duration = std::chrono::steady_clock::now() - started;
     return result;

@@ -1,10 +1,9 @@
-#include "gamedata/core/table.hpp"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "gamedata/core/table_loader.hpp"
 #include "support/parse.hpp"
 
 namespace gamedata {

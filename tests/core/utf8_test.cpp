@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "gamedata/core/table.hpp"
+#include "gamedata/core/table_loader.hpp"
 #include "gamedata/core/text_table.hpp"
 #include "support/parse.hpp"
 

@@ -3,6 +3,7 @@
 #include "gamedata/city/buildings.hpp"
 #include "gamedata/city/power.hpp"
 #include "gamedata/city/research.hpp"
+#include "gamedata/core/table_loader.hpp"
 
 namespace gamedata {
 

@@ -30,7 +30,6 @@
 #include "gamedata/core/diagnostic.hpp"
 #include "gamedata/core/file.hpp"
 #include "gamedata/core/hash_index.hpp"
-#include "gamedata/core/table_file.hpp"
 #include "gamedata/core/text_table.hpp"
 
 namespace gamedata {
@@ -54,16 +53,21 @@ inline constexpr char member_tag = 0;
 
 }  // namespace detail
 
-// One declared column: its name and how the row's member is read and shown.
-template <class Row>
-struct Column {
+// One declared column, whatever its row type: its name, its kind and how a
+// cell is read into the row's member.
+struct ColumnBase {
     std::string_view name;
-    CellKind kind;
-    bool text_column;
-    bool may_be_absent;
-    bool (*parse)(Row&, const RawCell&, const CellContext&);
+    CellKind kind = CellKind::whole;
+    bool text_column = false;
+    bool may_be_absent = false;
+    bool (*parse)(void* row, const RawCell&, const CellContext&) = nullptr;
+    const void* tag = nullptr;  // identifies the member, so that keys can name their columns
+};
+
+// One declared column of `Row`: besides the above, how its cell is shown.
+template <class Row>
+struct Column : ColumnBase {
     CellValue (*view)(const Row&);
-    const void* tag;  // identifies the member, so that keys can name their columns
 };
 
 // Binds column `name` to the member `Member`.
@@ -72,15 +76,17 @@ constexpr auto col(std::string_view name) {
     using Row = typename detail::member_pointer_traits<decltype(Member)>::row;
     using T = typename detail::member_pointer_traits<decltype(Member)>::type;
     return Column<Row>{
-        name,
-        CellTraits<T>::kind,
-        TextColumnType<T>,
-        AbsentableType<T>,
-        [](Row& row, const RawCell& cell, const CellContext& ctx) {
-            return CellTraits<T>::parse(cell, row.*Member, ctx);
+        {
+            name,
+            CellTraits<T>::kind,
+            TextColumnType<T>,
+            AbsentableType<T>,
+            [](void* row, const RawCell& cell, const CellContext& ctx) {
+                return CellTraits<T>::parse(cell, static_cast<Row*>(row)->*Member, ctx);
+            },
+            &detail::member_tag<Member>,
         },
         [](const Row& row) { return CellTraits<T>::view(row.*Member); },
-        &detail::member_tag<Member>,
     };
 }
 
@@ -464,6 +470,13 @@ concept HasTableCheck = requires(const Table<Row>& table, const TableCheck& chec
     TableSpec<Row>::check_table(table, check);
 };
 
+namespace detail {
+// `Table<Row>::parse` behind the base class, for the loader; compiled with
+// the table's loading code.
+template <class Row>
+std::unique_ptr<TableBase> parse_table(FileBuffer buffer, DiagnosticSink& sink);
+}  // namespace detail
+
 template <class Row>
 concept HasTextTable = requires {
     std::string_view(TableSpec<Row>::text_table);
@@ -596,226 +609,6 @@ private:
     typename detail::index_tuple<Row, Keys>::type indexes_;
 };
 
-namespace detail {
-
-template <class Row>
-std::string column_names(const KeyInfo& key) {
-    std::string out;
-    for (const auto c : key.columns) {
-        if (!out.empty()) out += "`, `";
-        out += c;
-    }
-    return "`" + out + "`";
-}
-
-template <class Row>
-std::string key_text(const Row& row, const KeyInfo& key) {
-    std::string out;
-    for (const auto c : key.columns) {
-        for (const auto& column : TableSpec<Row>::columns) {
-            if (column.name != c) continue;
-            const CellValue v = column.view(row);
-            if (!out.empty()) out += ", ";
-            out +=
-                v.kind == CellValue::Kind::whole ? std::to_string(v.whole) : "'" + std::string(v.text) + "'";
-        }
-    }
-    return out;
-}
-
-}  // namespace detail
-
-template <class Row>
-template <class K>
-void Table<Row>::describe_key() {
-    KeyInfo info{detail::key_traits<K>::kind, {}, detail::key_traits<K>::string_key};
-    for (const void* tag : detail::key_traits<K>::tags) {
-        if (tag == nullptr) {
-            info.columns.clear();
-            break;
-        }
-        for (const auto& column : columns_) {
-            if (column.tag == tag) info.columns.push_back(column.name);
-        }
-    }
-    keys_.push_back(std::move(info));
-}
-
-template <class Row>
-template <class K>
-void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<detail::RowPlace>& places,
-                             DiagnosticSink& sink) {
-    using traits = detail::key_traits<K>;
-    describe_key<K>();
-    const KeyInfo& info = keys_.back();
-    if constexpr (traits::kind == detail::KeyKind::group) {
-        std::vector<std::int64_t> keys(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = traits::value(rows_[i]);
-        slot.index.build(keys);
-    } else {
-        slot.index.reserve(rows_.size());
-        for (std::uint32_t i = 0; i < rows_.size(); ++i) {
-            const auto value = traits::value(rows_[i]);
-            if constexpr (traits::kind == detail::KeyKind::unique_non_zero) {
-                if (value == 0) continue;
-            }
-            std::uint32_t first = detail::kNoRow;
-            if constexpr (traits::string_key) {
-                first = slot.index.insert(value, i, key_of<K>());
-            } else {
-                first = slot.index.insert(value, i);
-            }
-            if (first != detail::kNoRow) {
-                sink.report(places[i].line, 1,
-                            "expected a unique " + detail::column_names<Row>(info) + "; row " +
-                                std::to_string(places[i].number) + " repeats " +
-                                detail::key_text(rows_[i], info) + " of row " +
-                                std::to_string(places[first].number) + " (line " +
-                                std::to_string(places[first].line) + ")");
-            }
-        }
-    }
-}
-
-template <class Row>
-std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink& sink) {
-    if (!detail::check_no_nul(buffer.view(), sink)) return nullptr;
-    std::unique_ptr<Table> table(new Table());
-    table->name_ = kName;
-    detail::TableFileReader reader(buffer.view(), kName, sink);
-    std::vector<std::string_view> names;
-    if (!reader.read_head(names)) return nullptr;
-
-    // Bind the head to the declared columns.
-    constexpr std::size_t kNoColumn = 0xFFFF;
-    std::vector<std::uint16_t> column_of_head(names.size(), kNoColumn);
-    std::vector<std::uint16_t> head_of_column(columns_.size(), kNoColumn);
-    for (std::size_t h = 0; h < names.size(); ++h) {
-        for (std::size_t c = 0; c < columns_.size(); ++c) {
-            if (columns_[c].name == names[h]) {
-                column_of_head[h] = static_cast<std::uint16_t>(c);
-                head_of_column[c] = static_cast<std::uint16_t>(h);
-            }
-        }
-        if (column_of_head[h] == kNoColumn) {
-            sink.report(1, 1,
-                        "expected only the columns of " + std::string(kName) + "; `" + std::string(names[h]) +
-                            "` is none of them");
-        }
-    }
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
-        if (head_of_column[c] == kNoColumn) {
-            sink.report(1, 1, "expected the column `" + std::string(columns_[c].name) + "` in the head");
-        }
-    }
-    if (sink.failed()) return nullptr;
-    table->head_columns_ = column_of_head;
-    for (const auto c : column_of_head) table->head_.push_back(columns_[c].name);
-
-    // Rows, one pass.
-    const CellContext ctx{table->arena_, sink};
-    std::vector<RawCell> cells;
-    std::vector<detail::RowPlace> places;
-    table->rows_.reserve(reader.row_count_hint());
-    places.reserve(table->rows_.capacity());
-    std::vector<std::uint32_t> seen_in_row(columns_.size(), 0);
-    // Where each row's cells stand, kept for a check across rows only.
-    std::vector<std::uint32_t> cell_columns;
-    // The number the next row line should carry. After a misnumbered row
-    // either its number + 1 (rows went missing or repeat) or the expected
-    // number + 1 (one row was mistyped) continues the sequence, so that one
-    // fault is reported once and not again for every row after it.
-    std::uint32_t next_number = 1;
-    std::uint32_t shifted_number = 0;
-    std::uint32_t number = 0;
-    for (;;) {
-        number = 0;  // stays 0 when the row line is broken before its number
-        const auto status = reader.next_row(number, cells);
-        if (status == detail::TableFileReader::Status::end) break;
-        const std::uint32_t line = reader.row_line();
-        if (number != 0 && number != next_number && number != shifted_number) {
-            sink.report(
-                line, static_cast<std::uint32_t>(kName.size() + 2),
-                "expected row number " + std::to_string(next_number) + ", found " + std::to_string(number));
-            shifted_number = number + 1;
-            ++next_number;
-            continue;
-        }
-        next_number = (number == 0 ? next_number : number) + 1;
-        shifted_number = 0;
-        if (status == detail::TableFileReader::Status::bad_row) continue;
-        // Stamps the cells seen in this row; unique per row read.
-        const auto expected = static_cast<std::uint32_t>(table->rows_.size() + 1);
-        Row& row = table->rows_.emplace_back();
-        places.push_back({line, number});
-        if constexpr (HasTableCheck<Row>) cell_columns.resize(cell_columns.size() + columns_.size(), 0);
-        // A row with a broken or missing cell is not completed: its rules
-        // would only repeat the fault already reported.
-        bool cells_sound = true;
-        for (const RawCell& cell : cells) {
-            const std::size_t c = cell.head == RawCell::kNotInHead ? kNoColumn : column_of_head[cell.head];
-            // Where the cell's name starts: before its value stand the name,
-            // any blanks, `=` and, for a string, the opening quote.
-            const char* const value = cell.text.data() - (cell.kind == CellKind::string ? 1 : 0);
-            const auto name_column = static_cast<std::uint32_t>(
-                cell.column_number - static_cast<std::uint32_t>(value - cell.column.data()) - cell.text_key);
-            if (c == kNoColumn) {
-                sink.report(cell.line, name_column,
-                            "expected a column of the head; `" + std::string(cell.column) + "` is none");
-                cells_sound = false;
-                continue;
-            }
-            const Column<Row>& column = columns_[c];
-            if (seen_in_row[c] == expected) {
-                sink.report(cell.line, name_column,
-                            "expected each column once per row; `" + std::string(cell.column) + "` repeats");
-                cells_sound = false;
-                continue;
-            }
-            seen_in_row[c] = expected;
-            if constexpr (HasTableCheck<Row>) {
-                cell_columns[cell_columns.size() - columns_.size() + c] = cell.column_number;
-            }
-            if (cell.text_key && !column.text_column) {
-                sink.report(cell.line, name_column,
-                            "expected `" + std::string(cell.column) +
-                                "` without the underscore: it is no text column");
-                cells_sound = false;
-                continue;
-            }
-            if (cell.kind != column.kind) {
-                ctx.expected(cell, std::string(to_string(column.kind)) + ", found " +
-                                       std::string(to_string(cell.kind)));
-                cells_sound = false;
-                continue;
-            }
-            if (!column.parse(row, cell, ctx)) cells_sound = false;
-        }
-        for (std::size_t c = 0; c < columns_.size(); ++c) {
-            if (seen_in_row[c] != expected && !columns_[c].may_be_absent) {
-                cells_sound = false;
-                sink.report(line, 1,
-                            "expected a cell for `" + std::string(columns_[c].name) + "` in row " +
-                                std::to_string(number));
-            }
-        }
-        if constexpr (requires(Row & r, const RowCheck& check) { Declaration::complete(r, check); }) {
-            if (cells_sound) Declaration::complete(row, RowCheck(sink, line, cells));
-        }
-    }
-    table->rows_.shrink_to_fit();
-
-    std::apply([&](auto&... slots) { (table->build_index(slots, places, sink), ...); }, table->indexes_);
-    if constexpr (HasTableCheck<Row>) {
-        std::array<std::string_view, columns_.size()> column_names{};
-        for (std::size_t c = 0; c < columns_.size(); ++c) column_names[c] = columns_[c].name;
-        Declaration::check_table(*table, TableCheck(sink, places, column_names, cell_columns));
-    }
-    if (sink.failed()) return nullptr;
-    table->buffer_ = std::move(buffer);
-    return table;
-}
-
 template <class Row>
 std::vector<std::size_t> Table<Row>::find_rows(std::size_t key,
                                                std::span<const std::string_view> values) const {
@@ -870,17 +663,11 @@ std::size_t Table<Row>::memory_bytes() const noexcept {
 
 // Declares that the loading code of table `Row` (its parser, the key lookup
 // of generic readers and its memory count) is compiled once, in the
-// library's `<domain>/tables.cpp` (see GAMEDATA_COMPILE_TABLE), and not in
+// library's `<domain>/tables.cpp` (see table_loader.hpp), and not in
 // every file that reads the table. Each domain header names its tables so.
 #define GAMEDATA_EXTERN_TABLE(Row)                                                                           \
     extern template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);              \
     extern template std::vector<std::size_t> Table<Row>::find_rows(std::size_t,                              \
                                                                    std::span<const std::string_view>) const; \
-    extern template std::size_t Table<Row>::memory_bytes() const noexcept
-
-// Compiles the loading code of table `Row` in this file.
-#define GAMEDATA_COMPILE_TABLE(Row)                                                                         \
-    template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);                    \
-    template std::vector<std::size_t> Table<Row>::find_rows(std::size_t, std::span<const std::string_view>) \
-        const;                                                                                              \
-    template std::size_t Table<Row>::memory_bytes() const noexcept
+    extern template std::size_t Table<Row>::memory_bytes() const noexcept;                                   \
+    extern template std::unique_ptr<TableBase> detail::parse_table<Row>(FileBuffer, DiagnosticSink&)

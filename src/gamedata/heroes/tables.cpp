@@ -1,5 +1,6 @@
 // The parsing and indexing code of the heroes tables, compiled once.
 
+#include "gamedata/core/table_loader.hpp"
 #include "gamedata/heroes/equipment.hpp"
 #include "gamedata/heroes/gems_mounts.hpp"
 #include "gamedata/heroes/heroes.hpp"

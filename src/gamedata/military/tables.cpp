@@ -1,5 +1,6 @@
 // The parsing and indexing code of the military tables, compiled once.
 
+#include "gamedata/core/table_loader.hpp"
 #include "gamedata/military/force_warnings.hpp"
 #include "gamedata/military/limits.hpp"
 #include "gamedata/military/monsters.hpp"

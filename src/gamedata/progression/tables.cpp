@@ -1,5 +1,6 @@
 // The parsing and indexing code of the progression tables, compiled once.
 
+#include "gamedata/core/table_loader.hpp"
 #include "gamedata/progression/alliance.hpp"
 #include "gamedata/progression/daily.hpp"
 #include "gamedata/progression/events.hpp"

@@ -1,0 +1,148 @@
+#include "gamedata/core/table_loader.hpp"
+
+#include "gamedata/core/table_file.hpp"
+
+namespace gamedata::detail {
+
+bool read_rows(std::string_view table, std::string_view text, std::span<const ColumnBase> columns,
+               bool keep_cell_columns, Arena& arena, DiagnosticSink& sink, const RowReader& rows,
+               ReadTable& out) {
+    if (!check_no_nul(text, sink)) return false;
+    TableFileReader reader(text, table, sink);
+    std::vector<std::string_view> names;
+    if (!reader.read_head(names)) return false;
+
+    // Bind the head to the declared columns.
+    constexpr std::size_t kNoColumn = 0xFFFF;
+    std::vector<std::uint16_t> column_of_head(names.size(), kNoColumn);
+    std::vector<std::uint16_t> head_of_column(columns.size(), kNoColumn);
+    for (std::size_t h = 0; h < names.size(); ++h) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c].name == names[h]) {
+                column_of_head[h] = static_cast<std::uint16_t>(c);
+                head_of_column[c] = static_cast<std::uint16_t>(h);
+            }
+        }
+        if (column_of_head[h] == kNoColumn) {
+            sink.report(1, 1,
+                        "expected only the columns of " + std::string(table) + "; `" + std::string(names[h]) +
+                            "` is none of them");
+        }
+    }
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (head_of_column[c] == kNoColumn) {
+            sink.report(1, 1, "expected the column `" + std::string(columns[c].name) + "` in the head");
+        }
+    }
+    if (sink.failed()) return false;
+    out.head_columns = column_of_head;
+    for (const auto c : column_of_head) out.head.push_back(columns[c].name);
+
+    // Rows, one pass.
+    const CellContext ctx{arena, sink};
+    std::vector<RawCell> cells;
+    std::vector<RowPlace>& places = out.places;
+    std::vector<std::uint32_t>& cell_columns = out.cell_columns;
+    const std::size_t hint = reader.row_count_hint();
+    rows.reserve(rows.table, hint);
+    places.reserve(hint);
+    std::vector<std::uint32_t> seen_in_row(columns.size(), 0);
+    // The number the next row line should carry. After a misnumbered row
+    // either its number + 1 (rows went missing or repeat) or the expected
+    // number + 1 (one row was mistyped) continues the sequence, so that one
+    // fault is reported once and not again for every row after it.
+    std::uint32_t next_number = 1;
+    std::uint32_t shifted_number = 0;
+    std::uint32_t number = 0;
+    for (;;) {
+        number = 0;  // stays 0 when the row line is broken before its number
+        const auto status = reader.next_row(number, cells);
+        if (status == TableFileReader::Status::end) break;
+        const std::uint32_t line = reader.row_line();
+        if (number != 0 && number != next_number && number != shifted_number) {
+            sink.report(
+                line, static_cast<std::uint32_t>(table.size() + 2),
+                "expected row number " + std::to_string(next_number) + ", found " + std::to_string(number));
+            shifted_number = number + 1;
+            ++next_number;
+            continue;
+        }
+        next_number = (number == 0 ? next_number : number) + 1;
+        shifted_number = 0;
+        if (status == TableFileReader::Status::bad_row) continue;
+        // Stamps the cells seen in this row; unique per row read.
+        const auto expected = static_cast<std::uint32_t>(places.size() + 1);
+        void* const row = rows.add_row(rows.table);
+        places.push_back({line, number});
+        if (keep_cell_columns) cell_columns.resize(cell_columns.size() + columns.size(), 0);
+        // A row with a broken or missing cell is not completed: its rules
+        // would only repeat the fault already reported.
+        bool cells_sound = true;
+        for (const RawCell& cell : cells) {
+            const std::size_t c = cell.head == RawCell::kNotInHead ? kNoColumn : column_of_head[cell.head];
+            // Where the cell's name starts: before its value stand the name,
+            // any blanks, `=` and, for a string, the opening quote.
+            const char* const value = cell.text.data() - (cell.kind == CellKind::string ? 1 : 0);
+            const auto name_column = static_cast<std::uint32_t>(
+                cell.column_number - static_cast<std::uint32_t>(value - cell.column.data()) - cell.text_key);
+            if (c == kNoColumn) {
+                sink.report(cell.line, name_column,
+                            "expected a column of the head; `" + std::string(cell.column) + "` is none");
+                cells_sound = false;
+                continue;
+            }
+            const ColumnBase& column = columns[c];
+            if (seen_in_row[c] == expected) {
+                sink.report(cell.line, name_column,
+                            "expected each column once per row; `" + std::string(cell.column) + "` repeats");
+                cells_sound = false;
+                continue;
+            }
+            seen_in_row[c] = expected;
+            if (keep_cell_columns)
+                cell_columns[cell_columns.size() - columns.size() + c] = cell.column_number;
+            if (cell.text_key && !column.text_column) {
+                sink.report(cell.line, name_column,
+                            "expected `" + std::string(cell.column) +
+                                "` without the underscore: it is no text column");
+                cells_sound = false;
+                continue;
+            }
+            if (cell.kind != column.kind) {
+                ctx.expected(cell, std::string(to_string(column.kind)) + ", found " +
+                                       std::string(to_string(cell.kind)));
+                cells_sound = false;
+                continue;
+            }
+            if (!column.parse(row, cell, ctx)) cells_sound = false;
+        }
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (seen_in_row[c] != expected && !columns[c].may_be_absent) {
+                cells_sound = false;
+                sink.report(line, 1,
+                            "expected a cell for `" + std::string(columns[c].name) + "` in row " +
+                                std::to_string(number));
+            }
+        }
+        if (rows.complete != nullptr && cells_sound) rows.complete(row, RowCheck(sink, line, cells));
+    }
+    return true;
+}
+
+std::string repeated_key(const KeyInfo& key, std::span<const CellValue> values, RowPlace row,
+                         RowPlace first) {
+    std::string columns;
+    for (const auto c : key.columns) {
+        if (!columns.empty()) columns += "`, `";
+        columns += c;
+    }
+    std::string shown;
+    for (const CellValue& v : values) {
+        if (!shown.empty()) shown += ", ";
+        shown += v.kind == CellValue::Kind::whole ? std::to_string(v.whole) : "'" + std::string(v.text) + "'";
+    }
+    return "expected a unique `" + columns + "`; row " + std::to_string(row.number) + " repeats " + shown +
+           " of row " + std::to_string(first.number) + " (line " + std::to_string(first.line) + ")";
+}
+
+}  // namespace gamedata::detail

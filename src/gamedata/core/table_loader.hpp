@@ -1,0 +1,172 @@
+#pragma once
+
+// The loading code of the table model: reading a table file into typed rows
+// and building the table's indexes. Only the files that compile the loader
+// of a table include it: the library's `<domain>/tables.cpp` (see
+// GAMEDATA_COMPILE_TABLE), and tests and benchmarks with tables of their
+// own. The reading of rows is shared by all tables (table_loader.cpp); what
+// is compiled per table is only what depends on its row type.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "gamedata/core/arena.hpp"
+#include "gamedata/core/diagnostic.hpp"
+#include "gamedata/core/file.hpp"
+#include "gamedata/core/table.hpp"
+
+namespace gamedata {
+namespace detail {
+
+// The steps of reading rows that depend on the row type.
+struct RowReader {
+    void* table;
+    void (*reserve)(void* table, std::size_t rows);
+    void* (*add_row)(void* table);                       // appends a default row and returns it
+    void (*complete)(void* row, const RowCheck& check);  // null when the table declares none
+};
+
+// What reading a table file gives besides its rows.
+struct ReadTable {
+    std::vector<std::uint16_t> head_columns;  // head position -> declared column
+    std::vector<std::string_view> head;
+    std::vector<RowPlace> places;  // per row kept
+    // Per row kept and declared column, where its cell stands; 0 where
+    // absent. Kept only when asked for, for a check across rows.
+    std::vector<std::uint32_t> cell_columns;
+};
+
+// Reads the head and the rows of table file `text` through `rows`, reporting
+// every problem to `sink`. False when the file cannot be read any further
+// (a NUL byte, a broken head or a head that does not match the columns).
+bool read_rows(std::string_view table, std::string_view text, std::span<const ColumnBase> columns,
+               bool keep_cell_columns, Arena& arena, DiagnosticSink& sink, const RowReader& rows,
+               ReadTable& out);
+
+// "expected a unique `a`, `b`; row 7 repeats 1, 'x' of row 3 (line 5)", for
+// the values of the key's columns in the repeating row.
+std::string repeated_key(const KeyInfo& key, std::span<const CellValue> values, RowPlace row, RowPlace first);
+
+template <class Row, std::size_t N>
+constexpr std::array<ColumnBase, N> column_bases(const std::array<Column<Row>, N>& columns) {
+    std::array<ColumnBase, N> out{};
+    for (std::size_t c = 0; c < N; ++c) out[c] = columns[c];
+    return out;
+}
+
+}  // namespace detail
+
+template <class Row>
+template <class K>
+void Table<Row>::describe_key() {
+    KeyInfo info{detail::key_traits<K>::kind, {}, detail::key_traits<K>::string_key};
+    for (const void* tag : detail::key_traits<K>::tags) {
+        if (tag == nullptr) {
+            info.columns.clear();
+            break;
+        }
+        for (const auto& column : columns_) {
+            if (column.tag == tag) info.columns.push_back(column.name);
+        }
+    }
+    keys_.push_back(std::move(info));
+}
+
+template <class Row>
+template <class K>
+void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<detail::RowPlace>& places,
+                             DiagnosticSink& sink) {
+    using traits = detail::key_traits<K>;
+    describe_key<K>();
+    const KeyInfo& info = keys_.back();
+    if constexpr (traits::kind == detail::KeyKind::group) {
+        std::vector<std::int64_t> keys(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = traits::value(rows_[i]);
+        slot.index.build(keys);
+    } else {
+        slot.index.reserve(rows_.size());
+        for (std::uint32_t i = 0; i < rows_.size(); ++i) {
+            const auto value = traits::value(rows_[i]);
+            if constexpr (traits::kind == detail::KeyKind::unique_non_zero) {
+                if (value == 0) continue;
+            }
+            std::uint32_t first = detail::kNoRow;
+            if constexpr (traits::string_key) {
+                first = slot.index.insert(value, i, key_of<K>());
+            } else {
+                first = slot.index.insert(value, i);
+            }
+            if (first != detail::kNoRow) {
+                std::array<CellValue, traits::tags.size()> values{};
+                std::size_t n = 0;
+                for (const auto name : info.columns) {
+                    for (const auto& column : columns_) {
+                        if (column.name == name && n < values.size()) values[n++] = column.view(rows_[i]);
+                    }
+                }
+                sink.report(
+                    places[i].line, 1,
+                    detail::repeated_key(info, std::span(values.data(), n), places[i], places[first]));
+            }
+        }
+    }
+}
+
+template <class Row>
+std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink& sink) {
+    static constexpr auto columns = detail::column_bases(columns_);
+    std::unique_ptr<Table> table(new Table());
+    table->name_ = kName;
+    detail::RowReader rows{
+        table.get(),
+        [](void* t, std::size_t n) { static_cast<Table*>(t)->rows_.reserve(n); },
+        [](void* t) -> void* { return &static_cast<Table*>(t)->rows_.emplace_back(); },
+        nullptr,
+    };
+    if constexpr (requires(Row & r, const RowCheck& check) { Declaration::complete(r, check); }) {
+        rows.complete = [](void* row, const RowCheck& check) {
+            Declaration::complete(*static_cast<Row*>(row), check);
+        };
+    }
+    detail::ReadTable read;
+    if (!detail::read_rows(kName, buffer.view(), columns, HasTableCheck<Row>, table->arena_, sink, rows,
+                           read)) {
+        return nullptr;
+    }
+    table->head_columns_ = std::move(read.head_columns);
+    table->head_ = std::move(read.head);
+    table->rows_.shrink_to_fit();
+
+    std::apply([&](auto&... slots) { (table->build_index(slots, read.places, sink), ...); }, table->indexes_);
+    if constexpr (HasTableCheck<Row>) {
+        std::array<std::string_view, columns_.size()> column_names{};
+        for (std::size_t c = 0; c < columns_.size(); ++c) column_names[c] = columns_[c].name;
+        Declaration::check_table(*table, TableCheck(sink, read.places, column_names, read.cell_columns));
+    }
+    if (sink.failed()) return nullptr;
+    table->buffer_ = std::move(buffer);
+    return table;
+}
+
+template <class Row>
+std::unique_ptr<TableBase> detail::parse_table(FileBuffer buffer, DiagnosticSink& sink) {
+    return Table<Row>::parse(std::move(buffer), sink);
+}
+
+}  // namespace gamedata
+
+// Compiles the loading code of table `Row` in this file.
+#define GAMEDATA_COMPILE_TABLE(Row)                                                                         \
+    template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);                    \
+    template std::vector<std::size_t> Table<Row>::find_rows(std::size_t, std::span<const std::string_view>) \
+        const;                                                                                              \
+    template std::size_t Table<Row>::memory_bytes() const noexcept;                                         \
+    template std::unique_ptr<TableBase> detail::parse_table<Row>(FileBuffer, DiagnosticSink&)
