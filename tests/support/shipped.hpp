@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -32,10 +31,8 @@ inline const GameData& shipped(Language language = Language::en) {
 
 // The text that a lookup must find. Where it finds none the test fails and
 // the empty text stands in, so that reading on cannot crash the test.
-inline std::string_view found_text(std::optional<std::string_view> text,
-                                   std::source_location where = std::source_location::current()) {
-    if (!text)
-        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "expected a text, found none";
+inline std::string_view found_text(std::optional<std::string_view> text) {
+    if (!text) ADD_FAILURE() << "expected a text, found none";
     return text.value_or(std::string_view());
 }
 
