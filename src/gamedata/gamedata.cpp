@@ -1,13 +1,11 @@
 #include "gamedata/gamedata.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
 #include <memory>
-#include <thread>
 
 #include "gamedata/all_tables.hpp"
 #include "gamedata/core/file.hpp"
+#include "gamedata/core/jobs.hpp"
 
 namespace gamedata {
 namespace {
@@ -63,20 +61,6 @@ constexpr std::array<std::string_view, kTextTables> kTextTableNames = [] {
     return out;
 }();
 
-// Runs the jobs on up to `threads` threads; each job writes only its own slot.
-void run_jobs(std::vector<std::function<void()>>& jobs, unsigned threads) {
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(jobs.size()));
-    std::atomic<std::size_t> next{0};
-    const auto worker = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i]();
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool) t.join();
-}
-
 // Whether `dir` is a directory; if not, says so once in `sink`, in place of
 // one "there is none" for every file that it should hold.
 bool check_directory(const std::filesystem::path& dir, DiagnosticSink& sink) {
@@ -111,7 +95,7 @@ LoadResult GameData::load(const LoadOptions& options) {
     const std::filesystem::path localization =
         cfg / "localization" / std::string(to_string(options.language));
 
-    std::vector<std::function<void()>> jobs;
+    std::vector<detail::LoadJob> jobs;
     // One sink per file, so that jobs never share one.
     std::vector<std::unique_ptr<DiagnosticSink>> sinks;
     const auto sink_for = [&](const std::filesystem::path& path) -> DiagnosticSink& {
@@ -134,10 +118,11 @@ LoadResult GameData::load(const LoadOptions& options) {
     {
         const auto path = cfg / "cfg_config";
         DiagnosticSink& sink = sink_for(path);
-        jobs.emplace_back([path, &sink, &settings] {
-            FileBuffer buffer;
-            if (read_file(path, buffer, sink)) settings = Settings::parse(buffer.view(), sink);
-        });
+        jobs.push_back({&sink, [path, &sink, &settings] {
+                            FileBuffer buffer;
+                            if (read_file(path, buffer, sink))
+                                settings = Settings::parse(buffer.view(), sink);
+                        }});
     }
     // Text tables of the language.
     const auto text_names = text_table_names();
@@ -146,22 +131,23 @@ LoadResult GameData::load(const LoadOptions& options) {
     for (std::size_t i = 0; has_localization && i < text_names.size(); ++i) {
         const auto path = localization / std::string(text_names[i]);
         DiagnosticSink& sink = sink_for(path);
-        jobs.emplace_back([path, &sink, &texts, name = text_names[i], i] {
-            FileBuffer buffer;
-            if (read_file(path, buffer, sink)) texts[i] = TextTable::parse(std::move(buffer), name, sink);
-        });
+        jobs.push_back({&sink, [path, &sink, &texts, name = text_names[i], i] {
+                            FileBuffer buffer;
+                            if (read_file(path, buffer, sink))
+                                texts[i] = TextTable::parse(std::move(buffer), name, sink);
+                        }});
     }
     // Configuration tables.
     for (std::size_t at = 0; at < Registry::size; ++at) {
         const auto path = cfg / std::string(Registry::names[at]);
         DiagnosticSink& sink = sink_for(path);
-        jobs.emplace_back([path, &sink, &slot = data->tables_[at], parse = Registry::parsers[at]] {
-            FileBuffer buffer;
-            if (read_file(path, buffer, sink)) slot = parse(std::move(buffer), sink);
-        });
+        jobs.push_back({&sink, [path, &sink, &slot = data->tables_[at], parse = Registry::parsers[at]] {
+                            FileBuffer buffer;
+                            if (read_file(path, buffer, sink)) slot = parse(std::move(buffer), sink);
+                        }});
     }
 
-    run_jobs(jobs, options.threads);
+    detail::run_jobs(jobs, options.threads);
 
     finish();
     if (result.problems != 0) return result;

@@ -38,7 +38,10 @@ struct LoadOptions {
     // The data root, holding cfg/<table>, cfg/cfg_config and cfg/localization/<lang>/.
     std::filesystem::path root = "res";
     Language language = Language::en;
-    // Files are parsed on this many threads; 0 picks the machine's core count.
+    // Files are parsed on at most this many threads; 0 allows one per core
+    // that the process may run on and that no other thread of the machine
+    // keeps busy. Threads beyond the calling one start only while enough
+    // files wait for them, so that the default costs no more than one thread.
     unsigned threads = 0;
 };
 
@@ -58,7 +61,9 @@ struct LoadResult {
 class GameData {
 public:
     // Reads the settings, the text tables of the language and every
-    // configuration table. Opens files read-only and never writes.
+    // configuration table. Opens files read-only and never writes. A file
+    // above kMaxDataFileBytes (256 MiB) is refused unread; a file whose load
+    // runs out of memory is reported as a problem of that file.
     [[nodiscard]] static LoadResult load(const LoadOptions& options);
     ~GameData();
     GameData(const GameData&) = delete;

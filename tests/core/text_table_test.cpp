@@ -124,7 +124,7 @@ std::optional<Settings> parse_settings(std::string_view text, std::vector<Diagno
 TEST(Settings, ReadsTheThreeSettingsWithTheirKinds) {
     const auto s = parse_settings(
         "--[[\nServerIndex = 99\n]]\nServerIndex = 4\nDEBUG_FPS = false\nZEM_CHANNEL = "
-        "\"Google_AppStore\"\n");
+        "\"Google_AppStore\"\nNew_Setting2 = 7\n");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->server_index(), 4);  // the comment block yields nothing
     EXPECT_EQ(s->debug_fps(), false);
@@ -149,6 +149,17 @@ TEST(Settings, MalformedLinesAreReported) {
         {"ZEM_CHANNEL = \"open\n",
          "cfg_config:1:15: expected a whole number, `true`, `false` or a string in double quotes"},
         {"--[[\nno end\n", "cfg_config:2:1: expected `]]` closing the comment block"},
+        // Settings that would be lost or replaced without a word.
+        {"\xEF\xBB\xBFServerIndex = 4\n", "cfg_config:1:1: expected UTF-8 text without a byte-order mark"},
+        {"--[[\nnote\n]] ServerIndex = 4\n",
+         "cfg_config:3:4: expected the end of the line after `]]` closing the comment block"},
+        {"--[[ note ]]  DEBUG_FPS = true\n",
+         "cfg_config:1:15: expected the end of the line after `]]` closing the comment block"},
+        {"Server Index = 4\n",
+         "cfg_config:1:1: expected a setting name of letters, digits and `_`, found `Server Index`"},
+        {"ServerIndex = 4\nDEBUG_FPS = false\n  ServerIndex = 5\n",
+         "cfg_config:3:3: setting `ServerIndex` is set again; it was set on line 1"},
+        {"Other = 1\nOther = 1\n", "cfg_config:2:1: setting `Other` is set again; it was set on line 1"},
     };
     for (const auto& c : cases) {
         std::vector<Diagnostic> diagnostics;

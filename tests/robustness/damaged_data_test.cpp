@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/core/file.hpp"
 #include "robustness/scratch.hpp"
 #include "support/cli.hpp"
 
@@ -115,6 +116,19 @@ const std::vector<Damage>& single_faults() {
              EXPECT_EQ(::mkfifo(d.path(kGoods).c_str(), 0644), 0);
              return {
                  {std::string(kGoods), 0, 0, "expected a regular file, found a directory or special file"}};
+         }},
+        // Sparse files: their size costs no disk, and is refused before any of it is read.
+        {"table file just above the size limit",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             std::filesystem::resize_file(d.path(kGoods), kMaxDataFileBytes + 1);
+             return {{std::string(kGoods), 0, 0,
+                      "expected a data file of at most 268435456 bytes, found 268435457 bytes"}};
+         }},
+        {"text table of 64 GiB",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             std::filesystem::resize_file(d.path(d.text_path("cfg_goods_kv")), std::uintmax_t{64} << 30);
+             return {{d.text_path("cfg_goods_kv"), 0, 0,
+                      "expected a data file of at most 268435456 bytes, found 68719476736 bytes"}};
          }},
         {"missing text table",
          [](const ScratchData& d) -> std::vector<Expected> {
@@ -294,6 +308,15 @@ const std::vector<Damage>& single_faults() {
              d.replace_line(kSettings, n, "DEBUG_FPS = 0");
              return {{std::string(kSettings), static_cast<std::uint32_t>(n), 13,
                       "setting `DEBUG_FPS`: expected `true` or `false`"}};
+         }},
+        {"setting after the `]]` closing the settings comment",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             const std::size_t n = line_of(d, kSettings, "]]");
+             const std::size_t next = line_of(d, kSettings, "ServerIndex");
+             d.replace_line(kSettings, n, "]] " + d.line(kSettings, next));
+             d.replace_line(kSettings, next, "");
+             return {{std::string(kSettings), static_cast<std::uint32_t>(n), 4,
+                      "expected the end of the line after `]]` closing the comment block"}};
          }},
         {"settings comment block not closed",
          [](const ScratchData& d) -> std::vector<Expected> {

@@ -27,8 +27,15 @@ private:
     std::size_t size_ = 0;
 };
 
+// The largest data file that a load reads: over two thousand times the
+// largest shipped table, and room for synthetic tables of a million rows. A
+// larger file is refused before any of it is read, so that a damaged or
+// foreign file cannot take the memory of its size.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{256} << 20;  // 256 MiB
+
 // Opens `path` read-only and reads it whole. Reports a missing file, a
-// directory or any read failure to `sink` and returns false.
+// directory, a file above kMaxDataFileBytes or any read failure to `sink`
+// and returns false. Safe to call from several threads at once.
 bool read_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSink& sink);
 
 }  // namespace gamedata

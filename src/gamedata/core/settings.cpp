@@ -1,7 +1,10 @@
 #include "gamedata/core/settings.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "gamedata/core/table_file.hpp"
 
@@ -30,11 +33,24 @@ std::optional<Value> parse_value(std::string_view text) {
     return std::nullopt;
 }
 
+bool is_name(std::string_view name) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!letter && !(c >= '0' && c <= '9') && c != '_') return false;
+    }
+    return !(name.front() >= '0' && name.front() <= '9');
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::optional<Settings> Settings::parse(std::string_view text, DiagnosticSink& sink) {
     if (!detail::check_no_nul(text, sink)) return std::nullopt;
     Settings settings;
+    // Each name with the line that set it, to find a name set twice.
+    std::vector<std::pair<std::string_view, std::uint32_t>> names;
     bool in_comment = false;
     std::uint32_t line_number = 0;
     std::size_t pos = 0;
@@ -43,13 +59,29 @@ std::optional<Settings> Settings::parse(std::string_view text, DiagnosticSink& s
         const std::string_view line = text.substr(pos, eol - pos);
         pos = eol + 1;
         ++line_number;
-        const std::string_view content = trim(line);
+        std::string_view content = trim(line);
+        if (line_number == 1 && content.starts_with(kByteOrderMark)) {
+            sink.report(1, 1, "expected UTF-8 text without a byte-order mark");
+            content = trim(content.substr(kByteOrderMark.size()));
+        }
+        // Text after the `]]` that closes the comment block would be lost.
+        const auto after_comment = [&](std::size_t close) {
+            const std::string_view rest = trim(content.substr(close + 2));
+            if (!rest.empty())
+                sink.report(line_number, static_cast<std::uint32_t>(rest.data() - line.data() + 1),
+                            "expected the end of the line after `]]` closing the comment block");
+        };
         if (in_comment) {
-            if (content.find("]]") != std::string_view::npos) in_comment = false;
+            if (const std::size_t close = content.find("]]"); close != std::string_view::npos) {
+                in_comment = false;
+                after_comment(close);
+            }
             continue;
         }
         if (content.starts_with("--[[")) {
-            in_comment = content.find("]]", 4) == std::string_view::npos;
+            const std::size_t close = content.find("]]", 4);
+            in_comment = close == std::string_view::npos;
+            if (!in_comment) after_comment(close);
             continue;
         }
         if (content.empty() || content.starts_with("--")) continue;
@@ -60,6 +92,21 @@ std::optional<Settings> Settings::parse(std::string_view text, DiagnosticSink& s
             sink.report(line_number, column, "expected a setting `<name> = <value>`");
             continue;
         }
+        if (!is_name(name)) {
+            sink.report(
+                line_number, column,
+                "expected a setting name of letters, digits and `_`, found `" + std::string(name) + "`");
+            continue;
+        }
+        const auto seen =
+            std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.first == name; });
+        if (seen != names.end()) {
+            sink.report(line_number, column,
+                        "setting `" + std::string(name) + "` is set again; it was set on line " +
+                            std::to_string(seen->second));
+            continue;
+        }
+        names.emplace_back(name, line_number);
         const std::string_view raw = trim(content.substr(eq + 1));
         const auto value_column = static_cast<std::uint32_t>(raw.data() - line.data() + 1);
         const auto value = parse_value(raw);

@@ -16,7 +16,11 @@ class Settings {
 public:
     // Parses the settings file: a comment block `--[[ ... ]]`, then one
     // `<name> = <value>` line per setting, the value a bare whole number, a
-    // bare `true` or `false`, or a string in double quotes.
+    // bare `true` or `false`, or a string in double quotes. A name is made of
+    // letters, digits and `_` and is set once; names other than the three
+    // are accepted and not handed out. A byte-order mark, text after the
+    // `]]` that closes the comment block, a malformed name or a name set
+    // twice is reported at its line and column.
     static std::optional<Settings> parse(std::string_view text, DiagnosticSink& sink);
 
     [[nodiscard]] std::optional<std::int32_t> server_index() const noexcept { return server_index_; }

@@ -1,0 +1,146 @@
+#include "gamedata/core/jobs.hpp"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gamedata::detail {
+namespace {
+
+// A helper costs tens of microseconds to start: it is worth it only while at
+// least this many jobs wait for a thread.
+constexpr std::size_t kJobsPerHelper = 4;
+
+unsigned usable_cores() {
+    ::cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The threads of the whole machine that run or wait for a core right now,
+// this one included: the fourth field of /proc/loadavg, "running/total".
+// None when it cannot be read.
+std::optional<unsigned> runnable_threads() {
+    const int fd = ::open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char text[128];
+    const ::ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return std::nullopt;
+    const std::string_view line(text, static_cast<std::size_t>(n));
+    std::size_t at = 0;
+    for (int field = 0; field < 3; ++field) {
+        at = line.find(' ', at);
+        if (at == std::string_view::npos) return std::nullopt;
+        ++at;
+    }
+    unsigned running = 0;
+    const auto [end, ec] = std::from_chars(line.data() + at, line.data() + line.size(), running);
+    if (ec != std::errc{} || end == line.data() + line.size() || *end != '/') return std::nullopt;
+    return running;
+}
+
+// The default: one thread per core that this process may run on and that
+// no other thread of the machine keeps busy, and at least the calling one.
+// Threads that would wait for a busy core make the load slower than one
+// thread: the calling thread then waits for the files they hold.
+unsigned free_cores() {
+    const unsigned cores = usable_cores();
+    const auto running = runnable_threads();
+    if (!running) return cores;
+    const unsigned others = *running > 0 ? *running - 1 : 0;
+    return others >= cores ? 1 : cores - others;
+}
+
+std::string failure_text(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return "not enough memory to load the file";
+    } catch (const std::exception& e) {
+        return std::string("the load of the file failed: ") + e.what();
+    } catch (...) {
+        return "the load of the file failed";
+    }
+}
+
+// Helpers form a tree: the calling thread starts helper 1, and helper k
+// starts helpers 2k and 2k+1, so that no thread spends long starting others
+// and the last helper runs after a few start-ups rather than after all of
+// them. Slot k is written only by its parent and read by the calling thread
+// after it has joined that parent.
+class Runner {
+public:
+    Runner(std::span<LoadJob> jobs, unsigned threads, StartThread start)
+        : jobs_(jobs), failures_(jobs.size()), helpers_(threads), start_(start) {}
+
+    void run() {
+        work(0);
+        for (std::size_t k = 1; k < helpers_.size(); ++k) {
+            if (helpers_[k].joinable()) helpers_[k].join();
+        }
+        for (std::size_t i = 0; i < jobs_.size(); ++i) {
+            if (failures_[i]) jobs_[i].sink->report_file(failure_text(failures_[i]));
+        }
+    }
+
+private:
+    void work(std::size_t self) noexcept {
+        if (self == 0) {
+            start_helper(1);
+        } else {
+            start_helper(2 * self);
+            start_helper(2 * self + 1);
+        }
+        for (std::size_t i; (i = next_.fetch_add(1)) < jobs_.size();) {
+            try {
+                jobs_[i].run();
+            } catch (...) {
+                failures_[i] = std::current_exception();
+            }
+        }
+    }
+
+    void start_helper(std::size_t k) noexcept {
+        if (k >= helpers_.size()) return;
+        const std::size_t taken = next_.load();
+        if (taken >= jobs_.size() || jobs_.size() - taken < kJobsPerHelper) return;
+        try {
+            helpers_[k] = start_([this, k] { work(k); });
+        } catch (...) {
+            // No thread (or no memory for one): the running threads take its jobs.
+        }
+    }
+
+    std::span<LoadJob> jobs_;
+    std::vector<std::exception_ptr> failures_;
+    std::vector<std::thread> helpers_;  // slot 0 stands for the calling thread
+    StartThread start_;
+    std::atomic<std::size_t> next_{0};
+};
+
+}  // namespace
+
+std::thread start_thread(std::function<void()> body) {
+    return std::thread(std::move(body));
+}
+
+void run_jobs(std::span<LoadJob> jobs, unsigned threads, StartThread start) {
+    if (threads == 0) threads = jobs.size() < kJobsPerHelper ? 1 : free_cores();
+    threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(1, jobs.size())));
+    Runner(jobs, threads, start).run();
+}
+
+}  // namespace gamedata::detail

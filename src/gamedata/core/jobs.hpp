@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <thread>
+
+#include "gamedata/core/diagnostic.hpp"
+
+namespace gamedata::detail {
+
+// One file of a load: `run` reads and parses it into a slot of its own and
+// reports its problems to `sink`, which no other job uses.
+struct LoadJob {
+    DiagnosticSink* sink = nullptr;
+    std::function<void()> run;
+};
+
+// Starts a thread running `body`. Tests replace it to make thread creation fail.
+using StartThread = std::thread (*)(std::function<void()> body);
+std::thread start_thread(std::function<void()> body);
+
+// Runs every job once. The calling thread takes jobs from the start, and
+// helper threads are started only while enough jobs wait to pay for their
+// start-up, each new helper starting the next ones, up to `threads` threads
+// in all (0: the cores that this process may run on and that no other
+// thread of the machine keeps busy). A helper that cannot be started leaves
+// its jobs to the threads that run. A job that throws (memory running out,
+// say) is reported to its sink as a problem of its file; nothing that a job
+// throws ends the process.
+void run_jobs(std::span<LoadJob> jobs, unsigned threads, StartThread start = start_thread);
+
+}  // namespace gamedata::detail

@@ -1,0 +1,109 @@
+// The load's jobs: each runs once whatever the thread count, and nothing a
+// job throws, nor a thread that cannot be started, ends the process.
+
+#include "gamedata/core/jobs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace gamedata::detail {
+namespace {
+
+struct JobSet {
+    explicit JobSet(std::size_t count) : runs(count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            sinks.push_back(std::make_unique<DiagnosticSink>("file" + std::to_string(i)));
+            jobs.push_back({sinks.back().get(), [this, i] { ++runs[i]; }});
+        }
+    }
+    [[nodiscard]] std::vector<std::string> diagnostics() {
+        std::vector<Diagnostic> all;
+        for (auto& s : sinks) s->flush_to(all);
+        std::vector<std::string> shown;
+        for (const auto& d : all) shown.push_back(to_string(d));
+        return shown;
+    }
+    void expect_each_ran_once(const std::string& what) const {
+        for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].load(), 1) << what << ", job " << i;
+    }
+
+    std::vector<std::atomic<int>> runs;
+    std::vector<std::unique_ptr<DiagnosticSink>> sinks;
+    std::vector<LoadJob> jobs;
+};
+
+TEST(LoadJobs, EachRunsOnceOnAnyNumberOfThreads) {
+    for (const std::size_t count : {0u, 1u, 3u, 114u}) {
+        for (const unsigned threads : {0u, 1u, 2u, 7u, 200u}) {
+            JobSet set(count);
+            run_jobs(set.jobs, threads);
+            const std::string what =
+                std::to_string(count) + " jobs on " + std::to_string(threads) + " threads";
+            set.expect_each_ran_once(what);
+            EXPECT_TRUE(set.diagnostics().empty()) << what;
+        }
+    }
+}
+
+TEST(LoadJobs, WhatAJobThrowsIsAProblemOfItsFile) {
+    const struct {
+        const char* what;
+        void (*raise)();
+        std::string diagnostic;
+    } cases[] = {
+        {"memory running out", [] { throw std::bad_alloc(); }, "file3: not enough memory to load the file"},
+        {"a system error",
+         [] {
+             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                     "clone");
+         },
+         "file3: the load of the file failed: clone: " +
+             std::make_error_code(std::errc::resource_unavailable_try_again).message()},
+        {"not a standard exception", [] { throw 7; }, "file3: the load of the file failed"},
+    };
+    for (const auto& c : cases) {
+        for (const unsigned threads : {1u, 8u}) {
+            JobSet set(40);
+            set.jobs[3].run = [&set, raise = c.raise] {
+                ++set.runs[3];
+                raise();
+            };
+            run_jobs(set.jobs, threads);
+            set.expect_each_ran_once(c.what);
+            EXPECT_EQ(set.diagnostics(), std::vector<std::string>{c.diagnostic}) << c.what;
+        }
+    }
+}
+
+// Thread creation that fails after `allowed` threads, as when the process
+// reaches its limit of threads.
+std::atomic<int> threads_allowed{0};
+std::atomic<int> threads_started{0};
+std::thread start_limited(std::function<void()> body) {
+    if (threads_allowed.fetch_sub(1) <= 0)
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    ++threads_started;
+    return std::thread(std::move(body));
+}
+
+TEST(LoadJobs, ThreadsThatCannotStartLeaveTheirJobsToTheOthers) {
+    for (const int allowed : {0, 1, 3}) {
+        threads_allowed = allowed;
+        threads_started = 0;
+        JobSet set(114);
+        run_jobs(set.jobs, 8, start_limited);
+        const std::string what = std::to_string(allowed) + " threads may start";
+        set.expect_each_ran_once(what);
+        EXPECT_TRUE(set.diagnostics().empty()) << what;
+        EXPECT_LE(threads_started.load(), allowed) << what;
+    }
+}
+
+}  // namespace
+}  // namespace gamedata::detail
