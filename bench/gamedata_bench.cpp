@@ -66,7 +66,9 @@ BENCHMARK(BM_FullLoad)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMic
 
 // held_per_file_byte: the bytes that the loaded data set holds (counted by
 // the allocator) against the bytes of its files; reported_per_held:
-// GameData::memory_bytes() against the counted bytes.
+// GameData::memory_bytes() against the counted bytes; the *_per_file_byte
+// counters split what it reports: file bytes kept whole, arena blocks,
+// rows and text entries, indexes, and the rest.
 void BM_FullLoadMemory(benchmark::State& state) {
     const std::int64_t before = allocation_counts().live_bytes;
     auto data = load_or_skip(state, 1);
@@ -78,6 +80,13 @@ void BM_FullLoadMemory(benchmark::State& state) {
     state.counters["held_bytes"] = held;
     state.counters["held_per_file_byte"] = held / file_bytes;
     state.counters["reported_per_held"] = static_cast<double>(data->memory_bytes()) / held;
+    // The split of what the data set reports, against the file bytes.
+    const MemoryUse use = data->memory_use();
+    state.counters["files_kept_per_file_byte"] = static_cast<double>(use.files) / file_bytes;
+    state.counters["arena_per_file_byte"] = static_cast<double>(use.arena) / file_bytes;
+    state.counters["rows_per_file_byte"] = static_cast<double>(use.rows) / file_bytes;
+    state.counters["indexes_per_file_byte"] = static_cast<double>(use.indexes) / file_bytes;
+    state.counters["other_per_file_byte"] = static_cast<double>(use.other) / file_bytes;
 }
 BENCHMARK(BM_FullLoadMemory)->Iterations(1);
 

@@ -174,10 +174,11 @@ const TableBase* GameData::table(std::string_view name) const noexcept {
     return nullptr;
 }
 
-std::size_t GameData::memory_bytes() const noexcept {
-    std::size_t bytes = sizeof(*this) + texts_.memory_bytes();
-    for (const TableBase* t : all_) bytes += t->memory_bytes();
-    return bytes;
+MemoryUse GameData::memory_use() const noexcept {
+    MemoryUse use = texts_.memory_use();
+    use.other += sizeof(*this);
+    for (const TableBase* t : all_) use += t->memory_use();
+    return use;
 }
 
 }  // namespace gamedata

@@ -85,7 +85,9 @@ public:
     [[nodiscard]] Language language() const noexcept { return texts_.language(); }
 
     // Bytes held by the loaded data set.
-    [[nodiscard]] std::size_t memory_bytes() const noexcept;
+    // What the loaded data holds in memory, by what it holds, and in all.
+    [[nodiscard]] MemoryUse memory_use() const noexcept;
+    [[nodiscard]] std::size_t memory_bytes() const noexcept { return memory_use().total(); }
 
 private:
     explicit GameData(Language language) : texts_(language) {}

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace gamedata {
 
-// Bump allocator for the parsed cells of one table (number lists and other
-// parsed forms). Allocations are never freed one by one; the arena releases
+// Bump allocator for the cells of one table (the bytes of strings, number
+// lists and other parsed forms). Allocations are never freed one by one; the arena releases
 // everything at once. Each allocation is contiguous.
 class Arena {
 public:
@@ -32,6 +34,14 @@ public:
         }
         used_ = offset + bytes;
         return reinterpret_cast<T*>(blocks_.back().get() + offset);
+    }
+
+    // A copy of `s` that lives as long as the arena.
+    std::string_view keep(std::string_view s) {
+        if (s.empty()) return {};
+        char* copy = allocate<char>(s.size());
+        std::memcpy(copy, s.data(), s.size());
+        return {copy, s.size()};
     }
 
     [[nodiscard]] std::size_t bytes_reserved() const noexcept { return reserved_; }

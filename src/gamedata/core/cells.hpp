@@ -70,6 +70,7 @@ struct RawCell {
     bool text_key = false;  // written as `_<column>`
     std::uint32_t line = 0;
     std::uint32_t column_number = 0;  // where the value starts
+    std::uint32_t name_column = 0;    // where the name starts, with its underscore
     // The column's position in the file's head, as the reader matched it;
     // kNotInHead for a name that the head does not declare.
     static constexpr std::uint16_t kNotInHead = 0xFFFF;

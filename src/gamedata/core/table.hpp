@@ -30,6 +30,7 @@
 #include "gamedata/core/diagnostic.hpp"
 #include "gamedata/core/file.hpp"
 #include "gamedata/core/hash_index.hpp"
+#include "gamedata/core/memory.hpp"
 #include "gamedata/core/text_table.hpp"
 
 namespace gamedata {
@@ -397,7 +398,8 @@ public:
     // key gives at most one row; values that are no key of that kind give none.
     [[nodiscard]] virtual std::vector<std::size_t> find_rows(
         std::size_t key, std::span<const std::string_view> values) const = 0;
-    [[nodiscard]] virtual std::size_t memory_bytes() const noexcept = 0;
+    [[nodiscard]] virtual MemoryUse memory_use() const noexcept = 0;
+    [[nodiscard]] std::size_t memory_bytes() const noexcept { return memory_use().total(); }
     [[nodiscard]] const TextTable* text_table() const noexcept { return texts_; }
     void link_texts(const TextTable* texts) noexcept { texts_ = texts; }
 
@@ -579,7 +581,7 @@ public:
     }
     [[nodiscard]] std::vector<std::size_t> find_rows(std::size_t key,
                                                      std::span<const std::string_view> values) const override;
-    [[nodiscard]] std::size_t memory_bytes() const noexcept override;
+    [[nodiscard]] MemoryUse memory_use() const noexcept override;
 
 private:
     Table() = default;
@@ -602,8 +604,7 @@ private:
     template <class K>
     void describe_key();
 
-    FileBuffer buffer_;  // string cells are views into it
-    Arena arena_;        // parsed forms such as number lists
+    Arena arena_;  // the bytes of string cells, and parsed forms such as number lists
     std::vector<Row> rows_;
     std::vector<std::uint16_t> head_columns_;  // head position -> declared column
     typename detail::index_tuple<Row, Keys>::type indexes_;
@@ -652,11 +653,15 @@ std::vector<std::size_t> Table<Row>::find_rows(std::size_t key,
 }
 
 template <class Row>
-std::size_t Table<Row>::memory_bytes() const noexcept {
-    std::size_t bytes =
-        sizeof(*this) + buffer_.size() + arena_.bytes_reserved() + rows_.capacity() * sizeof(Row);
-    std::apply([&](const auto&... slots) { ((bytes += slots.index.bytes()), ...); }, indexes_);
-    return bytes;
+MemoryUse Table<Row>::memory_use() const noexcept {
+    MemoryUse use;
+    use.arena = arena_.bytes_reserved();
+    use.rows = rows_.capacity() * sizeof(Row);
+    std::apply([&](const auto&... slots) { ((use.indexes += slots.index.bytes()), ...); }, indexes_);
+    use.other = sizeof(*this) + head_.capacity() * sizeof(std::string_view) +
+                head_columns_.capacity() * sizeof(std::uint16_t) + keys_.capacity() * sizeof(KeyInfo);
+    for (const KeyInfo& key : keys_) use.other += key.columns.capacity() * sizeof(std::string_view);
+    return use;
 }
 
 }  // namespace gamedata
@@ -669,5 +674,5 @@ std::size_t Table<Row>::memory_bytes() const noexcept {
     extern template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);              \
     extern template std::vector<std::size_t> Table<Row>::find_rows(std::size_t,                              \
                                                                    std::span<const std::string_view>) const; \
-    extern template std::size_t Table<Row>::memory_bytes() const noexcept;                                   \
+    extern template MemoryUse Table<Row>::memory_use() const noexcept;                                       \
     extern template std::unique_ptr<TableBase> detail::parse_table<Row>(FileBuffer, DiagnosticSink&)

@@ -61,7 +61,8 @@ bool check_no_nul(std::string_view text, DiagnosticSink& sink) {
     return false;
 }
 
-TableFileReader::TableFileReader(std::string_view text, std::string_view table_name, DiagnosticSink& sink)
+TableFileReader::TableFileReader(std::string_view text, std::string_view table_name, DiagnosticSink& sink,
+                                 Arena* strings)
     : table_name_(table_name),
       sink_(sink),
       begin_(text.data()),
@@ -69,6 +70,7 @@ TableFileReader::TableFileReader(std::string_view text, std::string_view table_n
       pos_(begin_),
       line_start_(begin_),
       scanner_(scanner()),
+      strings_(strings),
       cursor_(begin_, end_, scanner_),
       row_prefix_(std::string(table_name) + '[' + std::string(8, '\0')) {}
 
@@ -165,7 +167,8 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     while (end_ - pos_ >= 2 && pos_[0] == '-' && pos_[1] == '-') skip_line();  // comments
     if (pos_ == end_) return Status::end;
     row_line_ = line_;
-    if (scanner_ != Scanner::checked && read_plain_row(number, cells)) return Status::row;
+    if (scanner_ != Scanner::checked && read_plain_row(number, cells))
+        return keep_strings(Status::row, cells);
     cells.clear();
 
     // Every scan below stops at the end of this line.
@@ -202,7 +205,16 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     if (p == eol) return bad_row(p, "expected `}` closing the row (the line ends early)");
     if (++p != eol) return bad_row(p, "expected the end of the line after `}`");
     skip_line();
-    return Status::row;
+    return keep_strings(Status::row, cells);
+}
+
+TableFileReader::Status TableFileReader::keep_strings(Status status, std::vector<RawCell>& cells) {
+    if (strings_ != nullptr) {
+        for (RawCell& cell : cells) {
+            if (cell.kind == CellKind::string) cell.text = strings_->keep(cell.text);
+        }
+    }
+    return status;
 }
 
 namespace {
@@ -259,6 +271,7 @@ bool TableFileReader::read_plain_row(std::uint32_t& number, std::vector<RawCell>
         if (end_ - p < 16) return false;
         if (*p == '}') break;
         RawCell& cell = cells.emplace_back();
+        cell.name_column = column_at(p);
         cell.text_key = *p == '_';
         p += cell.text_key;
         // Mostly the column after the previous cell's, followed by `=`.
@@ -331,6 +344,7 @@ bool TableFileReader::read_plain_row(std::uint32_t& number, std::vector<RawCell>
 
 const char* TableFileReader::read_cell(const char* p, const char* eol, std::size_t& next_head,
                                        RawCell& cell) {
+    cell.name_column = column_at(p);
     cell.text_key = *p == '_';
     if (cell.text_key) ++p;
     // Cells usually stand in head order, so the name is first compared with

@@ -19,7 +19,10 @@ namespace gamedata::detail {
 // is skipped so that the rest of the file is still checked.
 class TableFileReader {
 public:
-    TableFileReader(std::string_view text, std::string_view table_name, DiagnosticSink& sink);
+    // With `strings`, the contents of string cells are copied there, so that
+    // the cells outlive `text`.
+    TableFileReader(std::string_view text, std::string_view table_name, DiagnosticSink& sink,
+                    Arena* strings = nullptr);
 
     // Lines 1 and 2. Column names come back trimmed, in declared order.
     bool read_head(std::vector<std::string_view>& columns);
@@ -42,6 +45,7 @@ private:
     // masks. At anything else it returns false having changed nothing, and
     // the checked reader below reads the line again and reports it.
     bool read_plain_row(std::uint32_t& number, std::vector<RawCell>& cells);
+    Status keep_strings(Status status, std::vector<RawCell>& cells);
 
     // The cell and value readers take the position and the end of the line
     // and return the position after what they read, or null after reporting
@@ -66,6 +70,7 @@ private:
     std::uint32_t line_ = 1;
     std::uint32_t row_line_ = 0;
     Scanner scanner_;
+    Arena* strings_;
     // Line feeds with the ends of column names, and with the ends of strings.
     BlockCursor<ByteSet<'=', '\n'>, ByteSet<'\'', '\n'>> cursor_;
     std::string row_prefix_;  // `<table>[`, padded for compares by words

@@ -8,7 +8,8 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
                bool keep_cell_columns, Arena& arena, DiagnosticSink& sink, const RowReader& rows,
                ReadTable& out) {
     if (!check_no_nul(text, sink)) return false;
-    TableFileReader reader(text, table, sink);
+    // String cells are kept in the arena, so the file is not kept.
+    TableFileReader reader(text, table, sink, &arena);
     std::vector<std::string_view> names;
     if (!reader.read_head(names)) return false;
 
@@ -80,11 +81,7 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
         bool cells_sound = true;
         for (const RawCell& cell : cells) {
             const std::size_t c = cell.head == RawCell::kNotInHead ? kNoColumn : column_of_head[cell.head];
-            // Where the cell's name starts: before its value stand the name,
-            // any blanks, `=` and, for a string, the opening quote.
-            const char* const value = cell.text.data() - (cell.kind == CellKind::string ? 1 : 0);
-            const auto name_column = static_cast<std::uint32_t>(
-                cell.column_number - static_cast<std::uint32_t>(value - cell.column.data()) - cell.text_key);
+            const std::uint32_t name_column = cell.name_column;
             if (c == kNoColumn) {
                 sink.report(cell.line, name_column,
                             "expected a column of the head; `" + std::string(cell.column) + "` is none");

@@ -152,7 +152,6 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         Declaration::check_table(*table, TableCheck(sink, read.places, column_names, read.cell_columns));
     }
     if (sink.failed()) return nullptr;
-    table->buffer_ = std::move(buffer);
     return table;
 }
 
@@ -168,5 +167,5 @@ std::unique_ptr<TableBase> detail::parse_table(FileBuffer buffer, DiagnosticSink
     template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);                    \
     template std::vector<std::size_t> Table<Row>::find_rows(std::size_t, std::span<const std::string_view>) \
         const;                                                                                              \
-    template std::size_t Table<Row>::memory_bytes() const noexcept;                                         \
+    template MemoryUse Table<Row>::memory_use() const noexcept;                                             \
     template std::unique_ptr<TableBase> detail::parse_table<Row>(FileBuffer, DiagnosticSink&)

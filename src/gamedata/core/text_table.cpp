@@ -260,8 +260,13 @@ std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view 
     return table;
 }
 
-std::size_t TextTable::memory_bytes() const noexcept {
-    return sizeof(*this) + buffer_.size() + entries_.capacity() * sizeof(TextEntry) + index_.bytes();
+MemoryUse TextTable::memory_use() const noexcept {
+    MemoryUse use;
+    use.files = buffer_.size();
+    use.rows = entries_.capacity() * sizeof(TextEntry);
+    use.indexes = index_.bytes();
+    use.other = sizeof(*this) + (name_.capacity() > 15 ? name_.capacity() + 1 : 0);
+    return use;
 }
 
 std::string fill_placeholders(std::string_view text, std::span<const std::string_view> values) {

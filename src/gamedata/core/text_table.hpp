@@ -12,6 +12,7 @@
 #include "gamedata/core/diagnostic.hpp"
 #include "gamedata/core/file.hpp"
 #include "gamedata/core/hash_index.hpp"
+#include "gamedata/core/memory.hpp"
 
 namespace gamedata {
 
@@ -48,7 +49,8 @@ public:
     // Entries in file order.
     [[nodiscard]] std::span<const TextEntry> entries() const noexcept { return entries_; }
     [[nodiscard]] std::size_t size() const noexcept { return entries_.size(); }
-    [[nodiscard]] std::size_t memory_bytes() const noexcept;
+    [[nodiscard]] MemoryUse memory_use() const noexcept;
+    [[nodiscard]] std::size_t memory_bytes() const noexcept { return memory_use().total(); }
 
 private:
     std::string name_;

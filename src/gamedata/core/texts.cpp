@@ -32,10 +32,12 @@ std::optional<std::string> Texts::contact_message(std::string_view phone_model, 
     return fill_placeholders(*form, {phone_model, country, game_version});
 }
 
-std::size_t Texts::memory_bytes() const noexcept {
-    std::size_t bytes = sizeof(*this) + by_name_.bytes();
-    for (const auto& t : tables_) bytes += t->memory_bytes();
-    return bytes;
+MemoryUse Texts::memory_use() const noexcept {
+    MemoryUse use;
+    use.indexes = by_name_.bytes();
+    use.other = sizeof(*this) + tables_.capacity() * sizeof(tables_[0]);
+    for (const auto& t : tables_) use += t->memory_use();
+    return use;
 }
 
 std::string error_code_name(std::string_view family, std::uint32_t number) {

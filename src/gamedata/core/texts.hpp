@@ -63,7 +63,7 @@ public:
                                                              std::string_view country,
                                                              std::string_view game_version) const;
 
-    [[nodiscard]] std::size_t memory_bytes() const noexcept;
+    [[nodiscard]] MemoryUse memory_use() const noexcept;
 
 private:
     [[nodiscard]] auto name_of() const noexcept {
