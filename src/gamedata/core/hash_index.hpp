@@ -13,36 +13,74 @@ namespace gamedata::detail {
 
 inline constexpr std::uint32_t kNoRow = std::numeric_limits<std::uint32_t>::max();
 
-inline std::uint64_t mix(std::uint64_t x) noexcept {
+// The secret of the hashes: random words drawn once per process. Keys cannot
+// be chosen in advance to share slots, since where a key lands depends on
+// them. Nothing observable does: an index answers only which row holds a key.
+struct HashSeed {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::uint64_t c = 0;
+};
+HashSeed draw_hash_seed() noexcept;
+inline const HashSeed& hash_seed() noexcept {
+    static const HashSeed seed = draw_hash_seed();
+    return seed;
+}
+
+// A number: every bit of the key and of the seed reaches every bit of the hash.
+inline std::uint64_t hash_number(std::uint64_t x, std::uint64_t seed) noexcept {
+    x ^= seed;
     x ^= x >> 33;
     x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
     x ^= x >> 33;
     return x;
 }
 
-// Hashes eight bytes at a step. A key shorter than eight bytes is read byte
-// by byte; a longer one ends with the last eight bytes, which may overlap
-// the step before (the length is hashed too, so this loses nothing).
-inline std::uint64_t hash_bytes(std::string_view s) noexcept {
-    const auto word_at = [](const char* p) {
+// The 128-bit product of two words, its halves folded into one.
+inline std::uint64_t fold_multiply(std::uint64_t a, std::uint64_t b) noexcept {
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// A text, sixteen bytes at a step, each step one wide multiply of the bytes
+// mixed with the seed. A key of up to sixteen bytes is read as two
+// overlapping words (or three single bytes); a longer one ends with its last
+// sixteen bytes, which may overlap the step before: the length is hashed too.
+inline std::uint64_t hash_bytes(std::string_view s, const HashSeed& seed) noexcept {
+    const auto word = [](const char* p) {
         std::uint64_t w;
         std::memcpy(&w, p, sizeof w);
         return w;
     };
-    const auto step = [](std::uint64_t h, std::uint64_t w) {
-        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
-        return h ^ (h >> 29);
+    const auto half = [](const char* p) {
+        std::uint32_t w;
+        std::memcpy(&w, p, sizeof w);
+        return std::uint64_t{w};
     };
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
     const char* p = s.data();
     const std::size_t n = s.size();
-    std::uint64_t h = step(0x243F6A8885A308D3ULL, n);
-    if (n < 8) {
-        std::uint64_t w = 0;
-        for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-        return mix(step(h, w));
+    std::uint64_t h = fold_multiply(seed.a ^ n, seed.b);
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    if (n <= 16) {
+        if (n >= 4) {
+            const std::size_t step = (n >> 3) << 2;  // 0 below eight bytes, else 4
+            x = (half(p) << 32) | half(p + step);
+            y = (half(p + n - 4) << 32) | half(p + n - 4 - step);
+        } else if (n > 0) {
+            x = (byte(p[0]) << 16) | (byte(p[n >> 1]) << 8) | byte(p[n - 1]);
+        }
+    } else {
+        std::size_t left = n;
+        for (; left > 16; left -= 16, p += 16) h = fold_multiply(word(p) ^ seed.b, word(p + 8) ^ h);
+        x = word(p + left - 16);
+        y = word(p + left - 8);
     }
-    for (std::size_t i = 0; i + 8 < n; i += 8) h = step(h, word_at(p + i));
-    return mix(step(h, word_at(p + n - 8)));
+    return fold_multiply(fold_multiply(x ^ seed.b, y ^ h) ^ seed.c, n ^ seed.a);
 }
 
 // The number of slots for `count` keys: a power of two, at most three
@@ -58,11 +96,12 @@ public:
     void reserve(std::size_t count) {
         slots_.assign(table_capacity(count), Slot{});
         mask_ = slots_.size() - 1;
+        seed_ = hash_seed().a;
     }
 
     // Returns the row already holding `key`, or kNoRow after inserting it.
     std::uint32_t insert(std::int64_t key, std::uint32_t row) {
-        for (std::size_t i = mix(static_cast<std::uint64_t>(key)) & mask_;; i = (i + 1) & mask_) {
+        for (std::size_t i = home(key);; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
             if (slot.row == kNoRow) {
                 slot = {key, row};
@@ -75,7 +114,7 @@ public:
 
     [[nodiscard]] std::uint32_t find(std::int64_t key) const noexcept {
         if (slots_.empty()) return kNoRow;
-        for (std::size_t i = mix(static_cast<std::uint64_t>(key)) & mask_;; i = (i + 1) & mask_) {
+        for (std::size_t i = home(key);; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
             if (slot.row == kNoRow || slot.key == key) return slot.row;
         }
@@ -89,9 +128,13 @@ private:
         std::int64_t key = 0;
         std::uint32_t row = kNoRow;
     };
+    [[nodiscard]] std::size_t home(std::int64_t key) const noexcept {
+        return static_cast<std::size_t>(hash_number(static_cast<std::uint64_t>(key), seed_)) & mask_;
+    }
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
+    std::uint64_t seed_ = 0;
 };
 
 // Open-addressing map from a string key to a row index. It keeps no keys:
@@ -102,12 +145,13 @@ public:
     void reserve(std::size_t count) {
         slots_.assign(table_capacity(count), Slot{});
         mask_ = slots_.size() - 1;
+        seed_ = hash_seed();
     }
 
     // Returns the row already holding `key`, or kNoRow after inserting it.
     template <class KeyOf>
     std::uint32_t insert(std::string_view key, std::uint32_t row, KeyOf key_of) {
-        const std::uint64_t hash = hash_bytes(key);
+        const std::uint64_t hash = hash_bytes(key, seed_);
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
@@ -123,7 +167,7 @@ public:
     template <class KeyOf>
     [[nodiscard]] std::uint32_t find(std::string_view key, KeyOf key_of) const noexcept {
         if (slots_.empty()) return kNoRow;
-        const std::uint64_t hash = hash_bytes(key);
+        const std::uint64_t hash = hash_bytes(key, seed_);
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
@@ -143,6 +187,7 @@ private:
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
+    HashSeed seed_;
 };
 
 // Rows grouped by a 64-bit key: every group's row indices stand together,

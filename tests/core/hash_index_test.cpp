@@ -1,0 +1,115 @@
+#include "gamedata/core/hash_index.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace gamedata::detail {
+namespace {
+
+constexpr HashSeed kSeed{0x0123456789ABCDEFULL, 0x7F4A7C159E3779B9ULL, 0xD1B54A32D192ED03ULL};
+
+TEST(HashBytes, EveryByteAndTheLengthCount) {
+    // Covers the short reads (1-3, 4-7 and 8-16 bytes, overlapping) and the
+    // steps of longer keys with their overlapping tail.
+    for (std::size_t n = 0; n <= 50; ++n) {
+        std::string key(n, 'a');
+        for (std::size_t i = 0; i < n; ++i) key[i] = static_cast<char>('a' + i % 26);
+        const std::uint64_t base = hash_bytes(key, kSeed);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (const char flip : {'\x01', '\x80'}) {
+                std::string changed = key;
+                changed[i] = static_cast<char>(changed[i] ^ flip);
+                EXPECT_NE(hash_bytes(changed, kSeed), base) << "length " << n << ", byte " << i;
+            }
+        }
+        // Keys of zero bytes that differ only in length.
+        EXPECT_NE(hash_bytes(std::string(n, '\0'), kSeed), hash_bytes(std::string(n + 1, '\0'), kSeed)) << n;
+    }
+}
+
+TEST(HashBytes, DependsOnTheSeed) {
+    for (const std::string_view key : {"", "a", "cfg_goods_name_100121", "UILocalizationConfig"}) {
+        std::set<std::uint64_t> seen;
+        for (std::uint64_t i = 0; i < 3; ++i) {
+            HashSeed seed = kSeed;
+            (i == 0 ? seed.a : i == 1 ? seed.b : seed.c) ^= 1;
+            seen.insert(hash_bytes(key, seed));
+        }
+        seen.insert(hash_bytes(key, kSeed));
+        EXPECT_EQ(seen.size(), 4u) << key;
+    }
+    EXPECT_NE(hash_number(7, 1), hash_number(7, 2));
+}
+
+// The most keys that fall into one of 4,096 slots, out of 16,384 keys: about
+// 4 each for a hash that spreads them, 16,384 for one that drops the bits in
+// which they differ.
+template <class Hash>
+std::size_t fullest_slot(std::size_t count, Hash hash) {
+    std::vector<std::size_t> load(4096);
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < count; ++i) most = std::max(most, ++load[hash(i) & 4095]);
+    return most;
+}
+
+TEST(HashIndex, KeysThatDifferInFewBitsSpread) {
+    constexpr std::size_t kKeys = 16384;
+    const auto number = [](int shift) {
+        return [shift](std::size_t i) { return hash_number(std::uint64_t{i} << shift, kSeed.a); };
+    };
+    for (const int shift : {0, 12, 32, 48}) EXPECT_LE(fullest_slot(kKeys, number(shift)), 24u) << shift;
+
+    const auto text = [](std::string prefix, std::string suffix) {
+        return [prefix, suffix](std::size_t i) {
+            return hash_bytes(prefix + std::to_string(i) + suffix, kSeed);
+        };
+    };
+    EXPECT_LE(fullest_slot(kKeys, text("", "")), 24u);
+    EXPECT_LE(fullest_slot(kKeys, text("cfg_building_name_", "")), 24u);
+    EXPECT_LE(fullest_slot(kKeys, text("", "_cfg_building_description_of_the_level")), 24u);
+    EXPECT_LE(fullest_slot(kKeys, text("SysErrCodeLocalizationConfig_BUILDING_ERROR", "_text")), 24u);
+}
+
+TEST(HashIndex, FindsWhatWasInsertedAndNothingElse) {
+    const std::vector<std::int64_t> keys = {0,
+                                            -1,
+                                            1,
+                                            std::numeric_limits<std::int64_t>::min(),
+                                            std::numeric_limits<std::int64_t>::max(),
+                                            std::int64_t{1} << 32,
+                                            (std::int64_t{1} << 32) + 1};
+    IntIndex numbers;
+    EXPECT_EQ(numbers.find(0), kNoRow);  // never built
+    numbers.reserve(keys.size());
+    for (std::uint32_t i = 0; i < keys.size(); ++i) EXPECT_EQ(numbers.insert(keys[i], i), kNoRow);
+    EXPECT_EQ(numbers.insert(-1, 99), 1u);  // a repeat names the first row
+    for (std::uint32_t i = 0; i < keys.size(); ++i) EXPECT_EQ(numbers.find(keys[i]), i) << keys[i];
+    for (const std::int64_t miss : std::initializer_list<std::int64_t>{2, -2, std::int64_t{2} << 32}) {
+        EXPECT_EQ(numbers.find(miss), kNoRow) << miss;
+    }
+
+    // Texts of every length up to 40 that share their prefixes, and the empty one.
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n <= 40; ++n) texts.push_back(std::string(n, 'k'));
+    const auto key_of = [&](std::uint32_t i) { return std::string_view(texts[i]); };
+    StringIndex strings;
+    EXPECT_EQ(strings.find("", key_of), kNoRow);
+    strings.reserve(texts.size());
+    for (std::uint32_t i = 0; i < texts.size(); ++i) EXPECT_EQ(strings.insert(texts[i], i, key_of), kNoRow);
+    EXPECT_EQ(strings.insert(std::string(7, 'k'), 99, key_of), 7u);
+    for (std::uint32_t i = 0; i < texts.size(); ++i) EXPECT_EQ(strings.find(texts[i], key_of), i);
+    using namespace std::literals;
+    const std::string longer(41, 'k');
+    for (const std::string_view miss : {"K"sv, "kkkK"sv, std::string_view(longer), "k\0"sv}) {
+        EXPECT_EQ(strings.find(miss, key_of), kNoRow) << miss;
+    }
+}
+
+}  // namespace
+}  // namespace gamedata::detail
