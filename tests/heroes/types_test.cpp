@@ -429,6 +429,20 @@ TEST(LevelCurve, RulesOfEveryCurveAreCheckedAtLoad) {
     });
 }
 
+// On a curve whose first step is 0 the first level is where every holder
+// starts, even one handed a negative amount.
+TEST(LevelCurve, ANegativeAmountStandsAtTheStart) {
+    const auto parsed = parse_table<HeroLevel>(
+        hero_curve({"level=1,upgrade_exp=0,total_exp=0,", "level=2,upgrade_exp=100,total_exp=100,"}));
+    ASSERT_TRUE(parsed.table) << parsed.first();
+    for (const std::int64_t amount : {std::int64_t{-1}, std::int64_t{-100000}, std::int64_t{0}}) {
+        const auto reading = hero_level_for(*parsed.table, amount);
+        EXPECT_EQ(reading.level, 1) << amount;
+        EXPECT_EQ(reading.progress, 0) << amount;
+        EXPECT_EQ(reading.missing, 100) << amount;
+    }
+}
+
 // The levels of each alliance technology are a curve of their own, whatever
 // the rows of other technologies between them.
 TEST(LevelCurve, EachOwnerOfAChildTableHasItsOwnCurve) {
@@ -465,9 +479,9 @@ TEST(LevelCurve, PositiveFirstStepStartsAtLevelZero) {
         std::optional<std::int64_t> missing;
         std::optional<std::int32_t> step;
     };
-    for (const Case c : {Case{0, 0, 0, 150, 150}, Case{149, 0, 149, 1, 150}, Case{150, 1, 0, 300, 300},
-                         Case{449, 1, 299, 1, 300}, Case{450, 2, 0, 600, 600}, Case{1050, 3, 0, {}, {}},
-                         Case{5000, 3, 3950, {}, {}}}) {
+    for (const Case c : {Case{-20, 0, 0, 150, 150}, Case{0, 0, 0, 150, 150}, Case{149, 0, 149, 1, 150},
+                         Case{150, 1, 0, 300, 300}, Case{449, 1, 299, 1, 300}, Case{450, 2, 0, 600, 600},
+                         Case{1050, 3, 0, {}, {}}, Case{5000, 3, 3950, {}, {}}}) {
         const auto reading = hero_level_for(*parsed.table, c.amount);
         EXPECT_EQ(reading.level, c.level) << c.amount;
         EXPECT_EQ(reading.current == nullptr, c.level == 0) << c.amount;

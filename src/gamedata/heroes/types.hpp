@@ -516,9 +516,11 @@ struct LevelCurve {
 
     // The highest level whose total is at most `amount`, by bisection over the
     // totals. `rows` are the curve's rows in level order: a whole table's rows
-    // or the rows of one owner.
+    // or the rows of one owner. Nothing accumulates below 0, so an amount
+    // below 0 reads as 0.
     template <class Rows>
     static CurveReading<Row> read(const Rows& rows, std::int64_t amount) noexcept {
+        amount = std::max<std::int64_t>(amount, 0);
         const auto first = std::begin(rows);
         const auto last = std::end(rows);
         const auto above = std::upper_bound(first, last, amount, [](std::int64_t a, const Row& row) {
