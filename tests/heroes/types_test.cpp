@@ -271,6 +271,12 @@ std::string material(std::string_view id, int group, int quality, int type) {
          ",type=" + std::to_string(type) + ",name='',description='',dropinfo='',"});
 }
 
+std::string pack_item(std::string_view stuff) {
+    return table_text(
+        "cfg_pack_armor_stuff", "gid | stuff_id | count | group | rate1 | rate2 | rate3",
+        {"gid=400700,stuff_id=" + std::string(stuff) + ",count=1,group=1,rate1=1,rate2=1,rate3=1,"});
+}
+
 TEST(HeroTypes, RowsBreakingAnIdRuleAreReported) {
     expect_rules({
         {first_problem<Gem>, std::string(kGemHead) + gem_row(1, "1001", "1,1"), ""},
@@ -294,6 +300,11 @@ TEST(HeroTypes, RowsBreakingAnIdRuleAreReported) {
         {first_problem<ArmorStuff>, material("100016", 1, 6, 0), "column `id`: expected a material id"},
         {first_problem<ArmorStuff>, material("100012", 1, 1, 0), "column `id`: expected (type + 1)*100000"},
         {first_problem<ArmorStuff>, material("100011", 1, 1, 1), "column `id`: expected (type + 1)*100000"},
+        {first_problem<PackArmorStuff>, pack_item("100011"), ""},
+        {first_problem<PackArmorStuff>, pack_item("300101"), ""},
+        {first_problem<PackArmorStuff>, pack_item("100111"),
+         "column `stuff_id`: expected a material id or a fodder id"},
+        {first_problem<PackArmorStuff>, pack_item("400020"), "column `stuff_id`"},
     });
 }
 

@@ -406,6 +406,9 @@ struct TableSpec<PackArmorStuff> {
         col<&PackArmorStuff::rate3>("rate3"),
     };
     using keys = KeyList<Group<&PackArmorStuff::gid>>;
+    static void complete(PackArmorStuff& row, const RowCheck& check) {
+        if (!row.material() && !row.fodder()) check.expected("stuff_id", "a material id or a fodder id");
+    }
 };
 using PackArmorStuffTable = Table<PackArmorStuff>;
 
