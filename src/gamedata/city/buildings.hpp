@@ -183,7 +183,7 @@ struct TableSpec<MarketLimit> {
 };
 using MarketLimitTable = Table<MarketLimit>;
 
-// Parsed and indexed in city/tables.cpp.
+// Parsed and indexed in buildings.cpp.
 GAMEDATA_EXTERN_TABLE(Building);
 GAMEDATA_EXTERN_TABLE(BuildingLevel);
 GAMEDATA_EXTERN_TABLE(BuildingCondition);

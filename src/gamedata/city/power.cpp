@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "gamedata/core/table_loader.hpp"
+
 namespace gamedata {
 namespace {
 
@@ -44,5 +46,8 @@ void TableSpec<PowerValue>::check_levels(const RowRange<PowerValue>& levels, con
         }
     }
 }
+
+// The loading code of the tables declared in power.hpp.
+GAMEDATA_COMPILE_TABLE(PowerValue);
 
 }  // namespace gamedata

@@ -67,7 +67,7 @@ inline RowRange<PowerValue> power_levels(const PowerTable& table, PowerKind kind
     return table.group<&PowerValue::tid, &PowerValue::bid>(kind, id);
 }
 
-// Parsed and indexed in city/tables.cpp.
+// Parsed and indexed in power.cpp.
 GAMEDATA_EXTERN_TABLE(PowerValue);
 
 }  // namespace gamedata

@@ -120,7 +120,7 @@ inline RowRange<TechnologyCondition> technology_prerequisites(const TechnologyCo
     return table.group<&TechnologyCondition::tid, &TechnologyCondition::level>(tid, level);
 }
 
-// Parsed and indexed in city/tables.cpp.
+// Parsed and indexed in research.cpp.
 GAMEDATA_EXTERN_TABLE(Technology);
 GAMEDATA_EXTERN_TABLE(TechnologyLevel);
 GAMEDATA_EXTERN_TABLE(TechnologyCondition);

@@ -1,5 +1,7 @@
 #include "gamedata/core/goods.hpp"
 
+#include "gamedata/core/table_loader.hpp"
+
 namespace gamedata {
 namespace {
 
@@ -75,5 +77,8 @@ std::string_view to_string(GoodsFamily family) noexcept {
 std::string goods_icon_path(std::int32_t gid) {
     return "ui/MainUI/Bag/goods_ui/goodicon/good_icon_" + std::to_string(gid) + ".jpg";
 }
+
+// The loading code of the tables declared in goods.hpp.
+GAMEDATA_COMPILE_TABLE(Goods);
 
 }  // namespace gamedata

@@ -109,7 +109,7 @@ inline RowRange<Goods> goods_of_family(const GoodsTable& table, GoodsFamily fami
     return table.group<&goods_family_of>(static_cast<std::int32_t>(family));
 }
 
-// Parsed and indexed in core/tables.cpp.
+// Parsed and indexed in goods.cpp.
 GAMEDATA_EXTERN_TABLE(Goods);
 
 }  // namespace gamedata

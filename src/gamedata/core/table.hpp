@@ -667,9 +667,10 @@ MemoryUse Table<Row>::memory_use() const noexcept {
 }  // namespace gamedata
 
 // Declares that the loading code of table `Row` (its parser, the key lookup
-// of generic readers and its memory count) is compiled once, in the
-// library's `<domain>/tables.cpp` (see table_loader.hpp), and not in
-// every file that reads the table. Each domain header names its tables so.
+// of generic readers and its memory count) is compiled once, in the source
+// file of the domain header that declares the table (see table_loader.hpp),
+// and not in every file that reads the table. Each domain header names its
+// tables so.
 #define GAMEDATA_EXTERN_TABLE(Row)                                                                           \
     extern template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);              \
     extern template std::vector<std::size_t> Table<Row>::find_rows(std::size_t,                              \

@@ -1,5 +1,7 @@
 #include "gamedata/core/table_loader.hpp"
 
+#include <algorithm>
+
 #include "gamedata/core/table_file.hpp"
 
 namespace gamedata::detail {
@@ -126,20 +128,52 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
     return true;
 }
 
-std::string repeated_key(const KeyInfo& key, std::span<const CellValue> values, RowPlace row,
-                         RowPlace first) {
+std::vector<Repeat> build_unique(IntIndex& index, std::span<const std::int64_t> keys, bool skip_zero) {
+    std::vector<Repeat> repeats;
+    index.reserve(keys.size());
+    for (std::uint32_t i = 0; i < keys.size(); ++i) {
+        if (skip_zero && keys[i] == 0) continue;
+        const std::uint32_t first = index.insert(keys[i], i);
+        if (first != kNoRow) repeats.push_back({i, first});
+    }
+    return repeats;
+}
+
+std::vector<Repeat> build_unique(StringIndex& index, std::span<const std::string_view> keys) {
+    std::vector<Repeat> repeats;
+    index.reserve(keys.size());
+    const auto key_of = [keys](std::uint32_t row) { return keys[row]; };
+    for (std::uint32_t i = 0; i < keys.size(); ++i) {
+        const std::uint32_t first = index.insert(keys[i], i, key_of);
+        if (first != kNoRow) repeats.push_back({i, first});
+    }
+    return repeats;
+}
+
+void report_repeats(const TableBase& table, const KeyInfo& key, std::span<const Repeat> repeats,
+                    std::span<const RowPlace> places, DiagnosticSink& sink) {
+    if (repeats.empty()) return;
     std::string columns;
+    std::vector<std::size_t> at;  // the key's columns in the head
     for (const auto c : key.columns) {
         if (!columns.empty()) columns += "`, `";
         columns += c;
+        const auto head = table.head();
+        at.push_back(static_cast<std::size_t>(std::find(head.begin(), head.end(), c) - head.begin()));
     }
-    std::string shown;
-    for (const CellValue& v : values) {
-        if (!shown.empty()) shown += ", ";
-        shown += v.kind == CellValue::Kind::whole ? std::to_string(v.whole) : "'" + std::string(v.text) + "'";
+    for (const Repeat& r : repeats) {
+        std::string shown;
+        for (const std::size_t h : at) {
+            const CellValue v = table.cell(r.row, h);
+            if (!shown.empty()) shown += ", ";
+            shown +=
+                v.kind == CellValue::Kind::whole ? std::to_string(v.whole) : "'" + std::string(v.text) + "'";
+        }
+        sink.report(places[r.row].line, 1,
+                    "expected a unique `" + columns + "`; row " + std::to_string(places[r.row].number) +
+                        " repeats " + shown + " of row " + std::to_string(places[r.first].number) +
+                        " (line " + std::to_string(places[r.first].line) + ")");
     }
-    return "expected a unique `" + columns + "`; row " + std::to_string(row.number) + " repeats " + shown +
-           " of row " + std::to_string(first.number) + " (line " + std::to_string(first.line) + ")";
 }
 
 }  // namespace gamedata::detail

@@ -2,7 +2,7 @@
 
 // The loading code of the table model: reading a table file into typed rows
 // and building the table's indexes. Only the files that compile the loader
-// of a table include it: the library's `<domain>/tables.cpp` (see
+// of a table include it: the source file of each domain header (see
 // GAMEDATA_COMPILE_TABLE), and tests and benchmarks with tables of their
 // own. The reading of rows is shared by all tables (table_loader.cpp); what
 // is compiled per table is only what depends on its row type.
@@ -51,9 +51,21 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
                bool keep_cell_columns, Arena& arena, DiagnosticSink& sink, const RowReader& rows,
                ReadTable& out);
 
+// A row whose unique key repeats that of an earlier row (positions from 0).
+struct Repeat {
+    std::uint32_t row;
+    std::uint32_t first;
+};
+
+// Fills a unique index with the key of each row, `keys[row]`, leaving out
+// the rows whose key is 0 when `skip_zero`; returns the rows that repeat a key.
+std::vector<Repeat> build_unique(IntIndex& index, std::span<const std::int64_t> keys, bool skip_zero);
+std::vector<Repeat> build_unique(StringIndex& index, std::span<const std::string_view> keys);
+
 // "expected a unique `a`, `b`; row 7 repeats 1, 'x' of row 3 (line 5)", for
-// the values of the key's columns in the repeating row.
-std::string repeated_key(const KeyInfo& key, std::span<const CellValue> values, RowPlace row, RowPlace first);
+// each repeat, with the values as the table's cells show them.
+void report_repeats(const TableBase& table, const KeyInfo& key, std::span<const Repeat> repeats,
+                    std::span<const RowPlace> places, DiagnosticSink& sink);
 
 template <class Row, std::size_t N>
 constexpr std::array<ColumnBase, N> column_bases(const std::array<Column<Row>, N>& columns) {
@@ -86,37 +98,16 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<d
                              DiagnosticSink& sink) {
     using traits = detail::key_traits<K>;
     describe_key<K>();
-    const KeyInfo& info = keys_.back();
+    std::vector<decltype(traits::value(std::declval<const Row&>()))> keys(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = traits::value(rows_[i]);
     if constexpr (traits::kind == detail::KeyKind::group) {
-        std::vector<std::int64_t> keys(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = traits::value(rows_[i]);
         slot.index.build(keys);
+    } else if constexpr (traits::string_key) {
+        detail::report_repeats(*this, keys_.back(), detail::build_unique(slot.index, keys), places, sink);
     } else {
-        slot.index.reserve(rows_.size());
-        for (std::uint32_t i = 0; i < rows_.size(); ++i) {
-            const auto value = traits::value(rows_[i]);
-            if constexpr (traits::kind == detail::KeyKind::unique_non_zero) {
-                if (value == 0) continue;
-            }
-            std::uint32_t first = detail::kNoRow;
-            if constexpr (traits::string_key) {
-                first = slot.index.insert(value, i, key_of<K>());
-            } else {
-                first = slot.index.insert(value, i);
-            }
-            if (first != detail::kNoRow) {
-                std::array<CellValue, traits::tags.size()> values{};
-                std::size_t n = 0;
-                for (const auto name : info.columns) {
-                    for (const auto& column : columns_) {
-                        if (column.name == name && n < values.size()) values[n++] = column.view(rows_[i]);
-                    }
-                }
-                sink.report(
-                    places[i].line, 1,
-                    detail::repeated_key(info, std::span(values.data(), n), places[i], places[first]));
-            }
-        }
+        const bool skip_zero = traits::kind == detail::KeyKind::unique_non_zero;
+        detail::report_repeats(*this, keys_.back(), detail::build_unique(slot.index, keys, skip_zero), places,
+                               sink);
     }
 }
 

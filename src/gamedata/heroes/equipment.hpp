@@ -417,7 +417,7 @@ inline RowRange<PackArmorStuff> pack_contents(const PackArmorStuffTable& table, 
     return table.group<&PackArmorStuff::gid>(gid);
 }
 
-// Parsed and indexed in heroes/tables.cpp.
+// Parsed and indexed in equipment.cpp.
 GAMEDATA_EXTERN_TABLE(Armor);
 GAMEDATA_EXTERN_TABLE(ArmorStuff);
 GAMEDATA_EXTERN_TABLE(ArmorStuffGroup);

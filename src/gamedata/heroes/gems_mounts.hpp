@@ -235,7 +235,7 @@ inline const HorseUpgradeAddon* mount_addon(const HorseUpgradeAddonTable& table,
     return table.find(to_int(quality));
 }
 
-// Parsed and indexed in heroes/tables.cpp.
+// Parsed and indexed in gems_mounts.cpp.
 GAMEDATA_EXTERN_TABLE(Gem);
 GAMEDATA_EXTERN_TABLE(GemUpgrade);
 GAMEDATA_EXTERN_TABLE(HorseStuff);

@@ -254,7 +254,7 @@ inline constexpr HeroAttributes hero_attributes(const MonsterAttributes& monster
               {monster.command_base, monster.command_add}}}};
 }
 
-// Parsed and indexed in heroes/tables.cpp.
+// Parsed and indexed in heroes.cpp.
 GAMEDATA_EXTERN_TABLE(HeroLevel);
 GAMEDATA_EXTERN_TABLE(HeroSkillInfo);
 GAMEDATA_EXTERN_TABLE(HeroSkill);

@@ -91,7 +91,7 @@ inline std::optional<std::int32_t> wild_force_figure(const WildForceWarningTable
     return row ? std::optional<std::int32_t>(row->force) : std::nullopt;
 }
 
-// Parsed and indexed in military/tables.cpp.
+// Parsed and indexed in force_warnings.cpp.
 GAMEDATA_EXTERN_TABLE(CityForceWarning);
 GAMEDATA_EXTERN_TABLE(WildForceWarning);
 

@@ -129,7 +129,7 @@ const Row* limits_at(const Table<Row>& table, std::int32_t level) noexcept {
     return table.find(level);
 }
 
-// Parsed and indexed in military/tables.cpp.
+// Parsed and indexed in limits.cpp.
 GAMEDATA_EXTERN_TABLE(BarrackLimit);
 GAMEDATA_EXTERN_TABLE(GroundLimit);
 GAMEDATA_EXTERN_TABLE(BalefireLimit);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "gamedata/core/table_loader.hpp"
+
 namespace gamedata {
 
 std::optional<std::int32_t> MonsterDropShow::icon_number() const noexcept {
@@ -15,5 +17,10 @@ std::optional<std::int32_t> MonsterDropShow::icon_number() const noexcept {
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return n;
 }
+
+// The loading code of the tables declared in monsters.hpp.
+GAMEDATA_COMPILE_TABLE(Monster);
+GAMEDATA_COMPILE_TABLE(MonsterAttributes);
+GAMEDATA_COMPILE_TABLE(MonsterDropShow);
 
 }  // namespace gamedata

@@ -128,7 +128,7 @@ inline RowRange<MonsterDropShow> monster_drops(const MonsterDropShowTable& table
     return table.group<&MonsterDropShow::level>(level);
 }
 
-// Parsed and indexed in military/tables.cpp.
+// Parsed and indexed in monsters.cpp.
 GAMEDATA_EXTERN_TABLE(Monster);
 GAMEDATA_EXTERN_TABLE(MonsterAttributes);
 GAMEDATA_EXTERN_TABLE(MonsterDropShow);

@@ -63,7 +63,7 @@ inline RowRange<Stratagem> stratagems_of(const StratagemTable& table, StratagemU
     return table.group<&Stratagem::use_type>(use);
 }
 
-// Parsed and indexed in military/tables.cpp.
+// Parsed and indexed in stratagems.cpp.
 GAMEDATA_EXTERN_TABLE(Stratagem);
 
 }  // namespace gamedata

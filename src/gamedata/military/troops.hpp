@@ -213,7 +213,7 @@ inline const DefenceCondition* defence_prerequisite(const DefenceConditionTable&
     return table.find(static_cast<std::int32_t>(did));
 }
 
-// Parsed and indexed in military/tables.cpp.
+// Parsed and indexed in troops.cpp.
 GAMEDATA_EXTERN_TABLE(Soldier);
 GAMEDATA_EXTERN_TABLE(SoldierCondition);
 GAMEDATA_EXTERN_TABLE(Defence);

@@ -133,7 +133,7 @@ inline const Province* find_province(const ProvinceTable& table, ProvinceId prov
     return table.find(static_cast<std::int32_t>(province));
 }
 
-// Parsed and indexed in military/tables.cpp.
+// Parsed and indexed in world.cpp.
 GAMEDATA_EXTERN_TABLE(WorldTile);
 GAMEDATA_EXTERN_TABLE(Terrain);
 GAMEDATA_EXTERN_TABLE(TreasureInfo);

@@ -285,7 +285,7 @@ struct TableSpec<AllianceTechnologyTier> {
 };
 using AllianceTechnologyTierTable = Table<AllianceTechnologyTier>;
 
-// Parsed and indexed in progression/tables.cpp.
+// Parsed and indexed in alliance.cpp.
 GAMEDATA_EXTERN_TABLE(AllianceFlag);
 GAMEDATA_EXTERN_TABLE(AllianceShopItem);
 GAMEDATA_EXTERN_TABLE(AllianceTarget);

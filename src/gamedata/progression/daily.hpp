@@ -133,7 +133,7 @@ struct TableSpec<ActivityChest> {
 };
 using ActivityChestTable = Table<ActivityChest>;
 
-// Parsed and indexed in progression/tables.cpp.
+// Parsed and indexed in daily.cpp.
 GAMEDATA_EXTERN_TABLE(DailyTask);
 GAMEDATA_EXTERN_TABLE(ActivityChest);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "gamedata/core/table_loader.hpp"
+
 namespace gamedata {
 
 void TableSpec<SignInDay>::complete(SignInDay& row, const RowCheck& check) {
@@ -17,5 +19,11 @@ void TableSpec<SignInDay>::complete(SignInDay& row, const RowCheck& check) {
         }
     }
 }
+
+// The loading code of the tables declared in events.hpp.
+GAMEDATA_COMPILE_TABLE(SignInDay);
+GAMEDATA_COMPILE_TABLE(SpecialDateReward);
+GAMEDATA_COMPILE_TABLE(OnlineReward);
+GAMEDATA_COMPILE_TABLE(ShareEvent);
 
 }  // namespace gamedata

@@ -188,7 +188,7 @@ struct TableSpec<ShareEvent> {
 };
 using ShareEventTable = Table<ShareEvent>;
 
-// Parsed and indexed in progression/tables.cpp.
+// Parsed and indexed in events.cpp.
 GAMEDATA_EXTERN_TABLE(SignInDay);
 GAMEDATA_EXTERN_TABLE(SpecialDateReward);
 GAMEDATA_EXTERN_TABLE(OnlineReward);

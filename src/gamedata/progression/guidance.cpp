@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gamedata/core/table_loader.hpp"
 #include "gamedata/progression/numbers.hpp"
 
 namespace gamedata {
@@ -44,5 +45,11 @@ std::optional<ConditionCode> parse_condition_code(std::string_view text) noexcep
     }
     return code;
 }
+
+// The loading code of the tables declared in guidance.hpp.
+GAMEDATA_COMPILE_TABLE(GuideStep);
+GAMEDATA_COMPILE_TABLE(HelpEntry);
+GAMEDATA_COMPILE_TABLE(AdvisorTip);
+GAMEDATA_COMPILE_TABLE(AnimatedFace);
 
 }  // namespace gamedata

@@ -186,7 +186,7 @@ inline const AnimatedFace* find_face(const AnimatedFaceTable& table, std::int32_
     return table.find<&AnimatedFace::face>(face);
 }
 
-// Parsed and indexed in progression/tables.cpp.
+// Parsed and indexed in guidance.cpp.
 GAMEDATA_EXTERN_TABLE(GuideStep);
 GAMEDATA_EXTERN_TABLE(HelpEntry);
 GAMEDATA_EXTERN_TABLE(AdvisorTip);

@@ -143,7 +143,7 @@ inline RowRange<QuestReward> quest_rewards(const QuestRewardTable& table, std::i
     return table.group<&QuestReward::tid>(tid);
 }
 
-// Parsed and indexed in progression/tables.cpp.
+// Parsed and indexed in quests.cpp.
 GAMEDATA_EXTERN_TABLE(Quest);
 GAMEDATA_EXTERN_TABLE(QuestGroup);
 GAMEDATA_EXTERN_TABLE(QuestGoal);

@@ -134,7 +134,7 @@ inline const VipPrivilege* vip_privilege(const VipPrivilegeTable& table, std::in
     return table.find<&VipPrivilege::level, &VipPrivilege::type>(level, type);
 }
 
-// Parsed and indexed in progression/tables.cpp.
+// Parsed and indexed in ranks.cpp.
 GAMEDATA_EXTERN_TABLE(Nobility);
 GAMEDATA_EXTERN_TABLE(NobilityReward);
 GAMEDATA_EXTERN_TABLE(VipLevel);

@@ -88,7 +88,7 @@ struct TableSpec<TargetGroupReward> {
 };
 using TargetGroupRewardTable = Table<TargetGroupReward>;
 
-// Parsed and indexed in progression/tables.cpp.
+// Parsed and indexed in targets.cpp.
 GAMEDATA_EXTERN_TABLE(Target);
 GAMEDATA_EXTERN_TABLE(TargetGroupReward);
 

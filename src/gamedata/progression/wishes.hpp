@@ -83,7 +83,7 @@ inline RowRange<WishReward> wish_rewards(const WishRewardTable& table, std::int3
     return table.group<&WishReward::tid>(tid);
 }
 
-// Parsed and indexed in progression/tables.cpp.
+// Parsed and indexed in wishes.cpp.
 GAMEDATA_EXTERN_TABLE(Wish);
 GAMEDATA_EXTERN_TABLE(WishReward);
 
