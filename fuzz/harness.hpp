@@ -168,12 +168,14 @@ void check_row_numbers(const Table<Row>& table) {
     }
 }
 
+using ParseTable = std::unique_ptr<TableBase> (*)(FileBuffer, DiagnosticSink&);
+
 // Everything a parse hands out, as text: its diagnostics, or every cell.
-template <class Row>
-std::string parse_outcome(std::string_view text, detail::Scanner scanner) {
+inline std::string parse_outcome(std::string_view text, std::string_view name, ParseTable parse,
+                                 detail::Scanner scanner) {
     detail::use_scanner(scanner);
-    DiagnosticSink sink(std::string(TableSpec<Row>::name), 1000000);
-    const auto table = Table<Row>::parse(buffer_of(text), sink);
+    DiagnosticSink sink(std::string(name), 1000000);
+    const auto table = parse(buffer_of(text), sink);
     std::vector<Diagnostic> diagnostics;
     sink.flush_to(diagnostics);
     std::string out;
@@ -189,23 +191,32 @@ std::string parse_outcome(std::string_view text, detail::Scanner scanner) {
     return out;
 }
 
-template <class Row>
-void fuzz_table(std::string_view text) {
-    DiagnosticSink sink(std::string(TableSpec<Row>::name), 1000000);
-    const auto table = Table<Row>::parse(buffer_of(text), sink);
+// Parses `text` as the table `name` and checks what the parse hands out; the
+// table, if any, for the checks that need its row type.
+inline std::unique_ptr<TableBase> fuzz_table(std::string_view text, std::string_view name, ParseTable parse) {
+    DiagnosticSink sink(std::string(name), 1000000);
+    auto table = parse(buffer_of(text), sink);
     check_outcome(table != nullptr, text, sink);
     // The line-by-line reading and the readings by block masks agree.
     const detail::Scanner in_use = detail::scanner();
-    const std::string checked = parse_outcome<Row>(text, detail::Scanner::checked);
-    require(parse_outcome<Row>(text, detail::Scanner::portable) == checked,
+    const std::string checked = parse_outcome(text, name, parse, detail::Scanner::checked);
+    require(parse_outcome(text, name, parse, detail::Scanner::portable) == checked,
             "the portable block masks read the file otherwise than the checked reading");
-    require(parse_outcome<Row>(text, detail::Scanner::sse2) == checked,
+    require(parse_outcome(text, name, parse, detail::Scanner::sse2) == checked,
             "the SSE2 block masks read the file otherwise than the checked reading");
     detail::use_scanner(in_use);
-    if (!table) return;
-    check_row_numbers(*table);
+    if (!table) return nullptr;
     check_lookups(*table);
     (void)table->memory_bytes();
+    return table;
+}
+
+// The same for a table of row type `Row`; its code is the library's (held
+// as its base, the table compiles nothing here).
+template <class Row>
+void fuzz_table(std::string_view text) {
+    const auto table = fuzz_table(text, TableSpec<Row>::name, &detail::parse_table<Row>);
+    if (table) check_row_numbers(static_cast<const Table<Row>&>(*table));
 }
 
 // A table of every cell form and every key kind, for inputs that are no
