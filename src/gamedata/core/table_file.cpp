@@ -237,9 +237,11 @@ bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
     return ((wa ^ wb) & (~std::uint64_t{0} >> (64 - 8 * n))) == 0;
 }
 
-// A whole number's digits at `p`, with eight bytes readable past the first
-// eight digits: at most sixteen digits, else none.
+// A whole number's digits at `p`: at most sixteen digits, else none. Reads
+// in words of eight bytes and gives none where fewer than those remain
+// before `end`, so that the careful reader takes the number.
 Digits whole_digits(const char* p, const char* end) noexcept {
+    if (end - p < 8) return {0, 0};
     const Digits first = leading_digits(p);
     if (first.count < 8) return first;
     if (end - p < 16) return {0, 0};
