@@ -18,7 +18,7 @@
 namespace {
 
 using namespace gamedata;
-using KeyKind = detail::KeyKind;
+using KeyKind = KeyKind;
 
 constexpr std::string_view kUsage =
     "usage: gamedata [--root DIR] [--lang CODE] [--json] COMMAND ...\n"
@@ -204,7 +204,7 @@ int row_command(const GameData& data, const Options& options) {
                            std::string(table->name()) + " COLUMN=VALUE`");
     }
     if (!check_key_values(*key, values)) return usage;
-    const auto found = table->find_rows(static_cast<std::size_t>(key - keys.begin()), values);
+    const auto found = table->find_row_indices(static_cast<std::size_t>(key - keys.begin()), values);
     if (found.empty()) {
         std::cerr << "gamedata: no row of " << table->name() << " with that key\n";
         return not_found;
@@ -268,7 +268,7 @@ int rows_command(const GameData& data, const Options& options) {
             return usage;
         }
         if (!check_key_values(keys[*chosen], values)) return usage;
-        rows = table->find_rows(*chosen, values);
+        rows = table->find_row_indices(*chosen, values);
         if (rows.empty()) {
             std::cerr << "gamedata: no rows of " << table->name() << " with those values\n";
             return not_found;

@@ -140,17 +140,16 @@ inline void check_lookups(const TableBase& table) {
             const std::vector<std::string> values = values_of(i);
             if (values.size() != at.size()) continue;
             const std::vector<std::string_view> views(values.begin(), values.end());
-            const std::vector<std::size_t> found = table.find_rows(k, views);
+            const std::vector<std::size_t> found = table.find_row_indices(k, views);
             const std::string where =
                 std::string(table.name()) + " key " + std::to_string(k) + " row " + std::to_string(i + 1);
-            if (key.kind == detail::KeyKind::group) {
+            if (key.kind == KeyKind::group) {
                 require(std::find(found.begin(), found.end(), i) != found.end(),
                         where + ": its group lacks it");
                 require(std::is_sorted(found.begin(), found.end()), where + ": group not in row order");
                 for (const auto j : found)
                     require(values_of(j) == values, where + ": a stranger in its group");
-            } else if (key.kind == detail::KeyKind::unique_non_zero && values.size() == 1 &&
-                       values[0] == "0") {
+            } else if (key.kind == KeyKind::unique_non_zero && values.size() == 1 && values[0] == "0") {
                 require(found.empty(), where + ": 0 found a row of a key that leaves 0 out");
             } else {
                 require(found.size() == 1 && found[0] == i, where + ": not found by its unique key");

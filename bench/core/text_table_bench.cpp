@@ -58,7 +58,7 @@ struct LookupData {
         std::vector<std::unique_ptr<TextTable>> tables;
         tables.push_back(load_texts(synthetic_files(kLookupRows).texts));
         texts.adopt(std::move(tables));
-        table->link_texts(texts.table("cfg_bench_kv"));
+        detail::link_texts(*table, texts.table("cfg_bench_kv"));
     }
 };
 const LookupData& lookup_data() {

@@ -156,7 +156,7 @@ LoadResult GameData::load(const LoadOptions& options) {
     data->texts_.adopt(std::move(texts));
     for (std::size_t at = 0; at < Registry::size; ++at) {
         if (!Registry::text_tables[at].empty()) {
-            data->tables_[at]->link_texts(data->texts_.table(Registry::text_tables[at]));
+            detail::link_texts(*data->tables_[at], data->texts_.table(Registry::text_tables[at]));
         }
         data->all_[at] = data->tables_[at].get();
     }

@@ -15,6 +15,11 @@
 // - nothing changes after the load, so any number of threads may read at
 //   once without locks; no lookup allocates except one that returns a
 //   filled-in text.
+//
+// Lifetimes: whatever a lookup hands out (a table, a row pointer, a range of
+// rows, a `std::string_view` of a cell or a text, the settings) lives as
+// long as the `GameData` it came from, and no longer: keep the
+// `std::unique_ptr<const GameData>` for as long as any of it is in use.
 
 #include <array>
 #include <chrono>

@@ -132,9 +132,9 @@ TEST(TableFile, KeysAndGroups) {
     EXPECT_TRUE(t.group<&Sample::owner>(9).empty());
 
     const std::string_view pair[] = {"2", "1"};
-    EXPECT_EQ(t.find_rows(1, pair), std::vector<std::size_t>{0});
+    EXPECT_EQ(t.find_row_indices(1, pair), std::vector<std::size_t>{0});
     const std::string_view bad[] = {"x", "1"};
-    EXPECT_TRUE(t.find_rows(1, bad).empty());
+    EXPECT_TRUE(t.find_row_indices(1, bad).empty());
 }
 
 TEST(TableFile, PairKeysAreExact) {
@@ -169,8 +169,8 @@ TEST(TableFile, PairKeysAreExact) {
         const std::string_view values[] = {owner, second};
         const auto expected =
             c.row ? std::vector<std::size_t>{t.number_of(*c.row) - 1} : std::vector<std::size_t>{};
-        EXPECT_EQ(t.find_rows(1, values), expected) << shown;
-        EXPECT_EQ(t.find_rows(4, values), expected) << shown;
+        EXPECT_EQ(t.find_row_indices(1, values), expected) << shown;
+        EXPECT_EQ(t.find_row_indices(4, values), expected) << shown;
     }
     // One part: a value outside its 32 bits names no row either.
     EXPECT_EQ(t.find<&Sample::code>(k32 + 5), nullptr);

@@ -274,7 +274,7 @@ TEST(RewardHeroName, TextOfTheBuiltKeyElseThePlainName) {
         testing::buffer_of("cfg_reward_hero_kv = {\ncfg_reward_hero_name_100001 = \"Shown\",\n}\n"),
         "cfg_reward_hero_kv", sink);
     ASSERT_TRUE(texts);
-    parsed.table->link_texts(texts.get());
+    detail::link_texts(*parsed.table, texts.get());
     EXPECT_EQ(reward_hero_name(heroes, *heroes.row(1)), "Shown");
     EXPECT_EQ(reward_hero_name(heroes, *heroes.row(2)), "Other");
     EXPECT_EQ(heroes.row(1)->attributes()[HeroAttribute::wisdom], (HeroAttributeValue{3, 7}));

@@ -89,10 +89,10 @@ void read_tables(const GameData& data, Digest& d) {
                 }
                 if (values.size() != at.size()) continue;
                 const std::vector<std::string_view> views(values.begin(), values.end());
-                for (const auto row : table->find_rows(k, views)) d.add_number(row);
+                for (const auto row : table->find_row_indices(k, views)) d.add_number(row);
             }
             const std::string_view none[] = {"-2147483648", "2147483647"};
-            d.add_number(table->find_rows(k, std::span(none).first(at.size())).size());
+            d.add_number(table->find_row_indices(k, std::span(none).first(at.size())).size());
         }
         if (texts) d.add(texts->name());
     }

@@ -8,6 +8,15 @@
 // Lookups that find nothing say so: a row lookup returns a null pointer, a
 // group lookup an empty range, a text lookup an empty optional. No lookup
 // ever returns a made-up row or text, and none allocates.
+//
+// A row *number* counts from 1, as the file writes it (`row(number)`,
+// `number_of`); a row *index* counts from 0, as a position in `rows()`
+// (`cell(row_index, column)`, `find_row_indices`, `RowRange::indices`).
+//
+// Lifetimes: every row reference or pointer, every `std::string_view`, text
+// and `NumberList` a table hands out, and every `RowRange`, points into the
+// table; it stays valid as long as the table, that is as long as the
+// `GameData` that holds it. Nothing is ever moved or freed before that.
 
 #include <algorithm>
 #include <array>
@@ -113,6 +122,10 @@ struct Group {};
 template <class... Keys>
 struct KeyList {};
 
+// The kind of a declared key: unique, unique among the rows whose value is
+// not 0, or a group of rows.
+enum class KeyKind : std::uint8_t { unique, unique_non_zero, group };
+
 namespace detail {
 
 template <auto Part>
@@ -193,8 +206,6 @@ std::optional<std::int64_t> lookup_key(V a, W b) noexcept {
     if (!first || !second) return std::nullopt;
     return pack(*first, *second);
 }
-
-enum class KeyKind : std::uint8_t { unique, unique_non_zero, group };
 
 template <class K>
 struct key_traits;
@@ -374,10 +385,15 @@ private:
 
 // A declared key, as generic readers see it.
 struct KeyInfo {
-    detail::KeyKind kind;
+    KeyKind kind;
     std::vector<std::string_view> columns;  // empty for a key derived by a function
     bool string_key = false;
 };
+
+class TableBase;
+namespace detail {
+void link_texts(TableBase& table, const TextTable* texts) noexcept;
+}  // namespace detail
 
 // What every loaded table answers without knowing its row type.
 class TableBase {
@@ -391,17 +407,17 @@ public:
     [[nodiscard]] std::span<const std::string_view> head() const noexcept { return head_; }
     [[nodiscard]] std::span<const KeyInfo> keys() const noexcept { return keys_; }
     [[nodiscard]] virtual std::size_t size() const noexcept = 0;
-    // The cell of row `index` (from 0) in head column `column` (from 0); not
-    // set for a row or a column past the end.
-    [[nodiscard]] virtual CellValue cell(std::size_t index, std::size_t column) const = 0;
-    // The rows (from 0) with the given key values, written as text. A unique
-    // key gives at most one row; values that are no key of that kind give none.
-    [[nodiscard]] virtual std::vector<std::size_t> find_rows(
+    // The cell of the row at `row_index` (from 0) in head column `column`
+    // (from 0); not set for a row or a column past the end.
+    [[nodiscard]] virtual CellValue cell(std::size_t row_index, std::size_t column) const = 0;
+    // The indices (from 0) of the rows with the given values of declared key
+    // `key`, written as text. A unique key gives at most one row; values that
+    // are no key of that kind give none.
+    [[nodiscard]] virtual std::vector<std::size_t> find_row_indices(
         std::size_t key, std::span<const std::string_view> values) const = 0;
     [[nodiscard]] virtual MemoryUse memory_use() const noexcept = 0;
     [[nodiscard]] std::size_t memory_bytes() const noexcept { return memory_use().total(); }
     [[nodiscard]] const TextTable* text_table() const noexcept { return texts_; }
-    void link_texts(const TextTable* texts) noexcept { texts_ = texts; }
 
 protected:
     TableBase() = default;
@@ -409,6 +425,10 @@ protected:
     std::vector<std::string_view> head_;
     std::vector<KeyInfo> keys_;
     const TextTable* texts_ = nullptr;
+
+private:
+    // The loader links the table's text table once both are read.
+    friend void detail::link_texts(TableBase& table, const TextTable* texts) noexcept;
 };
 
 // Handed to `TableSpec<Row>::complete(Row&, const RowCheck&)`, which a table
@@ -500,10 +520,11 @@ public:
 
     [[nodiscard]] std::span<const Row> rows() const noexcept { return rows_; }
     [[nodiscard]] std::size_t size() const noexcept override { return rows_.size(); }
-    // The row with row number `number`, 1 to N.
+    // The row with row number `number`, 1 to N: the row at index number - 1.
     [[nodiscard]] const Row* row(std::size_t number) const noexcept {
         return number >= 1 && number <= rows_.size() ? &rows_[number - 1] : nullptr;
     }
+    // The row number (from 1) of a row of this table.
     [[nodiscard]] std::size_t number_of(const Row& row) const noexcept {
         return static_cast<std::size_t>(&row - rows_.data()) + 1;
     }
@@ -575,12 +596,12 @@ public:
         return texts_->find(std::string_view(key, static_cast<std::size_t>(p - key)));
     }
 
-    [[nodiscard]] CellValue cell(std::size_t index, std::size_t column) const override {
-        if (index >= rows_.size() || column >= head_columns_.size()) return {};
-        return columns_[head_columns_[column]].view(rows_[index]);
+    [[nodiscard]] CellValue cell(std::size_t row_index, std::size_t column) const override {
+        if (row_index >= rows_.size() || column >= head_columns_.size()) return {};
+        return columns_[head_columns_[column]].view(rows_[row_index]);
     }
-    [[nodiscard]] std::vector<std::size_t> find_rows(std::size_t key,
-                                                     std::span<const std::string_view> values) const override;
+    [[nodiscard]] std::vector<std::size_t> find_row_indices(
+        std::size_t key, std::span<const std::string_view> values) const override;
     [[nodiscard]] MemoryUse memory_use() const noexcept override;
 
 private:
@@ -611,8 +632,8 @@ private:
 };
 
 template <class Row>
-std::vector<std::size_t> Table<Row>::find_rows(std::size_t key,
-                                               std::span<const std::string_view> values) const {
+std::vector<std::size_t> Table<Row>::find_row_indices(std::size_t key,
+                                                      std::span<const std::string_view> values) const {
     std::vector<std::size_t> out;
     if (key >= keys_.size() || values.size() != keys_[key].columns.size()) return out;
     std::size_t slot_number = 0;
@@ -637,10 +658,10 @@ std::vector<std::size_t> Table<Row>::find_rows(std::size_t key,
                             std::apply([](auto... part) { return traits::lookup(part...); }, parts);
                         if (!key_value) return;
                         const std::int64_t packed_key = *key_value;
-                        if constexpr (traits::kind == detail::KeyKind::group) {
+                        if constexpr (traits::kind == KeyKind::group) {
                             for (const auto i : slot.index.find(packed_key)) out.push_back(i);
                         } else {
-                            if (traits::kind == detail::KeyKind::unique_non_zero && packed_key == 0) return;
+                            if (traits::kind == KeyKind::unique_non_zero && packed_key == 0) return;
                             const std::uint32_t i = slot.index.find(packed_key);
                             if (i != detail::kNoRow) out.push_back(i);
                         }
@@ -671,9 +692,9 @@ MemoryUse Table<Row>::memory_use() const noexcept {
 // file of the domain header that declares the table (see table_loader.hpp),
 // and not in every file that reads the table. Each domain header names its
 // tables so.
-#define GAMEDATA_EXTERN_TABLE(Row)                                                                           \
-    extern template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);              \
-    extern template std::vector<std::size_t> Table<Row>::find_rows(std::size_t,                              \
-                                                                   std::span<const std::string_view>) const; \
-    extern template MemoryUse Table<Row>::memory_use() const noexcept;                                       \
+#define GAMEDATA_EXTERN_TABLE(Row)                                                              \
+    extern template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&); \
+    extern template std::vector<std::size_t> Table<Row>::find_row_indices(                      \
+        std::size_t, std::span<const std::string_view>) const;                                  \
+    extern template MemoryUse Table<Row>::memory_use() const noexcept;                          \
     extern template std::unique_ptr<TableBase> detail::parse_table<Row>(FileBuffer, DiagnosticSink&)

@@ -6,6 +6,10 @@
 
 namespace gamedata::detail {
 
+void link_texts(TableBase& table, const TextTable* texts) noexcept {
+    table.texts_ = texts;
+}
+
 bool read_rows(std::string_view table, std::string_view text, std::span<const ColumnBase> columns,
                bool keep_cell_columns, Arena& arena, DiagnosticSink& sink, const RowReader& rows,
                ReadTable& out) {

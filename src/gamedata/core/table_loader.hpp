@@ -100,12 +100,12 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<d
     describe_key<K>();
     std::vector<decltype(traits::value(std::declval<const Row&>()))> keys(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = traits::value(rows_[i]);
-    if constexpr (traits::kind == detail::KeyKind::group) {
+    if constexpr (traits::kind == KeyKind::group) {
         slot.index.build(keys);
     } else if constexpr (traits::string_key) {
         detail::report_repeats(*this, keys_.back(), detail::build_unique(slot.index, keys), places, sink);
     } else {
-        const bool skip_zero = traits::kind == detail::KeyKind::unique_non_zero;
+        const bool skip_zero = traits::kind == KeyKind::unique_non_zero;
         detail::report_repeats(*this, keys_.back(), detail::build_unique(slot.index, keys, skip_zero), places,
                                sink);
     }
@@ -154,9 +154,9 @@ std::unique_ptr<TableBase> detail::parse_table(FileBuffer buffer, DiagnosticSink
 }  // namespace gamedata
 
 // Compiles the loading code of table `Row` in this file.
-#define GAMEDATA_COMPILE_TABLE(Row)                                                                         \
-    template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);                    \
-    template std::vector<std::size_t> Table<Row>::find_rows(std::size_t, std::span<const std::string_view>) \
-        const;                                                                                              \
-    template MemoryUse Table<Row>::memory_use() const noexcept;                                             \
+#define GAMEDATA_COMPILE_TABLE(Row)                                                                          \
+    template std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer, DiagnosticSink&);                     \
+    template std::vector<std::size_t> Table<Row>::find_row_indices(std::size_t,                              \
+                                                                   std::span<const std::string_view>) const; \
+    template MemoryUse Table<Row>::memory_use() const noexcept;                                              \
     template std::unique_ptr<TableBase> detail::parse_table<Row>(FileBuffer, DiagnosticSink&)
