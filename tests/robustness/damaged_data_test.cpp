@@ -409,6 +409,8 @@ TEST(DamagedData, ProblemsPastTheListedOnesAreCounted) {
     const LoadResult result = data.load();
     EXPECT_EQ(result.problems, damaged);
     ASSERT_EQ(result.diagnostics.size(), 51u);
+    EXPECT_EQ(result.diagnostics.front().kind, DiagnosticKind::at_position);
+    EXPECT_EQ(result.diagnostics.back().kind, DiagnosticKind::further_problems);
     EXPECT_EQ(to_string(result.diagnostics.back()),
               data.file_name(kGoods) + ": " + std::to_string(damaged - 50) + " further problem(s) not shown");
 }
@@ -423,6 +425,8 @@ TEST(DamagedData, ARootThatIsNoDirectoryIsOneProblem) {
         EXPECT_EQ(result.problems, 1u);
         EXPECT_EQ(shown(result.diagnostics),
                   std::vector<std::string>{root.generic_string() + ": " + message});
+        ASSERT_FALSE(result.diagnostics.empty());
+        EXPECT_EQ(result.diagnostics[0].kind, DiagnosticKind::whole_file);
     }
 }
 

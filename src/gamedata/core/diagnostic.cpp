@@ -19,13 +19,15 @@ std::string to_string(const Diagnostic& diagnostic) {
 
 void DiagnosticSink::report(std::uint32_t line, std::uint32_t column, std::string message) {
     ++count_;
-    if (kept_.size() < limit_) kept_.push_back({file_, line, column, std::move(message)});
+    const auto kind = line == 0 ? DiagnosticKind::whole_file : DiagnosticKind::at_position;
+    if (kept_.size() < limit_) kept_.push_back({file_, line, column, std::move(message), kind});
 }
 
 std::size_t DiagnosticSink::flush_to(std::vector<Diagnostic>& out) {
     for (auto& d : kept_) out.push_back(std::move(d));
     if (count_ > kept_.size()) {
-        out.push_back({file_, 0, 0, std::to_string(count_ - kept_.size()) + " further problem(s) not shown"});
+        out.push_back({file_, 0, 0, std::to_string(count_ - kept_.size()) + " further problem(s) not shown",
+                       DiagnosticKind::further_problems});
     }
     kept_.clear();
     return std::exchange(count_, 0);

@@ -6,14 +6,21 @@
 
 namespace gamedata {
 
+// What a diagnostic is about.
+enum class DiagnosticKind : std::uint8_t {
+    at_position,       // a line and column of the file
+    whole_file,        // the file as a whole: missing, unreadable, not a regular file
+    further_problems,  // how many more problems the file has than are listed
+};
+
 // One problem found while loading: where it is and what was expected there.
-// Line and column count from 1; a line of 0 means the file as a whole
-// (it is missing, unreadable or not a regular file).
+// Line and column count from 1; they are 0 unless the kind is at_position.
 struct Diagnostic {
     std::string file;
     std::uint32_t line = 0;
     std::uint32_t column = 0;
     std::string message;
+    DiagnosticKind kind = DiagnosticKind::at_position;
 };
 
 // "file:line:column: message", or "file: message" for a whole-file problem.
