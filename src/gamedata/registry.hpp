@@ -4,6 +4,13 @@
 // type, in the order the loader reads them. The row types are only declared
 // here: a client that reads one domain includes that domain's header alone,
 // and `all_tables.hpp` brings in every one of them.
+//
+// Naming: a row type is named, in the singular, for what one row of its
+// table holds, in the game's own words; its file name is written once, in
+// its TableSpec. The two often agree (Building is a row of cfg_building,
+// ArmorSuit of cfg_armor_suit); where the file name is an abbreviation or
+// a word of the implementation, the row type says what the row is (Quest
+// for cfg_task, Stratagem for cfg_trick, AdvisorTip for cfg_toast_config).
 
 #include <cstddef>
 

@@ -18,17 +18,17 @@ constexpr std::array<Range, 22> kRanges{{
     {100130, 100131, GoodsFamily::training_speed_up}, {100140, 100141, GoodsFamily::training_speed_up},
     {100210, 100211, GoodsFamily::speed_up_like},     {100222, 100222, GoodsFamily::speed_up_like},
     {100231, 100231, GoodsFamily::speed_up_like},     {200010, 200040, GoodsFamily::resource_item},
-    {200060, 200159, GoodsFamily::resource_pack},     {200160, 200199, GoodsFamily::further_2001xx},
-    {300000, 301999, GoodsFamily::goods_3000xx},      {400010, 400156, GoodsFamily::various_4000xx},
+    {200060, 200159, GoodsFamily::resource_pack},     {200160, 200199, GoodsFamily::block_2001xx},
+    {300000, 301999, GoodsFamily::block_3000xx},      {400010, 400156, GoodsFamily::block_4000xx},
     {400160, 400162, GoodsFamily::jewelry_box},       {400170, 400178, GoodsFamily::jewelry},
-    {400600, 400699, GoodsFamily::goods_4006xx},      {400700, 400716, GoodsFamily::material_pack},
-    {400800, 400899, GoodsFamily::goods_4008xx},      {401300, 401304, GoodsFamily::gem_pack},
+    {400600, 400699, GoodsFamily::block_4006xx},      {400700, 400716, GoodsFamily::material_pack},
+    {400800, 400899, GoodsFamily::block_4008xx},      {401300, 401304, GoodsFamily::gem_pack},
 }};
 
 }  // namespace
 
 GoodsFamily goods_family(std::int32_t gid) noexcept {
-    if (gid >= 500000 && gid <= 500099) return GoodsFamily::goods_5000xx;
+    if (gid >= 500000 && gid <= 500099) return GoodsFamily::block_5000xx;
     if (gid >= 200010 && gid <= 200040) return gid % 10 == 0 ? GoodsFamily::resource_item : GoodsFamily::none;
     for (const Range& r : kRanges) {
         if (gid >= r.first && gid <= r.last) return r.family;
@@ -50,26 +50,26 @@ std::string_view to_string(GoodsFamily family) noexcept {
             return "resource_item";
         case GoodsFamily::resource_pack:
             return "resource_pack";
-        case GoodsFamily::further_2001xx:
-            return "further_2001xx";
-        case GoodsFamily::goods_3000xx:
-            return "goods_3000xx";
-        case GoodsFamily::various_4000xx:
-            return "various_4000xx";
+        case GoodsFamily::block_2001xx:
+            return "block_2001xx";
+        case GoodsFamily::block_3000xx:
+            return "block_3000xx";
+        case GoodsFamily::block_4000xx:
+            return "block_4000xx";
         case GoodsFamily::jewelry_box:
             return "jewelry_box";
         case GoodsFamily::jewelry:
             return "jewelry";
-        case GoodsFamily::goods_4006xx:
-            return "goods_4006xx";
+        case GoodsFamily::block_4006xx:
+            return "block_4006xx";
         case GoodsFamily::material_pack:
             return "material_pack";
-        case GoodsFamily::goods_4008xx:
-            return "goods_4008xx";
+        case GoodsFamily::block_4008xx:
+            return "block_4008xx";
         case GoodsFamily::gem_pack:
             return "gem_pack";
-        case GoodsFamily::goods_5000xx:
-            return "goods_5000xx";
+        case GoodsFamily::block_5000xx:
+            return "block_5000xx";
     }
     return "none";
 }

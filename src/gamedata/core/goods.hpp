@@ -34,32 +34,37 @@ struct Goods {
     TextRef use_succ_tip;
 };
 
-// Families of goods ids. A goods id outside every range is in none.
+// Families of goods ids. A family is a block of ids (the ranges beside each
+// value): an id inside a family's block belongs to the family whether or not
+// the catalogue holds a row for it, and an id outside every block is in
+// none. For some blocks the data says what their goods are (speed-ups,
+// resource items and packs, jewelry, material and gem packs); for the others
+// only the block is known, and their names say so (block_2001xx).
 enum class GoodsFamily : std::int32_t {
     none = 0,
-    building_speed_up,
-    training_speed_up,
-    speed_up_like,   // 100210, 100211, 100222, 100231
-    resource_item,   // 2000k0, one per resource code k
-    resource_pack,   // 200060 to 200159, five blocks of twenty
-    further_2001xx,  // 200162 to 200174
-    goods_3000xx,    // 300010 to 300050 and 301002
-    various_4000xx,  // 400010 to 400156
-    jewelry_box,     // 400160 to 400162
-    jewelry,         // 400170 to 400178
-    goods_4006xx,    // 400600, 400601, 400606
-    material_pack,   // 400700 to 400716
-    goods_4008xx,    // 400800, 400801, 400809
-    gem_pack,        // 401300 to 401304
-    goods_5000xx,    // 500004 to 500032
+    building_speed_up,  // 100010 to 100014, 100020 to 100023, 100030, 100031, 100040, 100041
+    training_speed_up,  // 100110 to 100112, 100120 to 100123, 100130, 100131, 100140, 100141
+    speed_up_like,      // 100210, 100211, 100222, 100231: numbered like the speed-ups
+    resource_item,      // 2000k0, one per resource code k (1 to 4)
+    resource_pack,      // 200060 to 200159, five blocks of twenty
+    block_2001xx,       // 200160 to 200199
+    block_3000xx,       // 300000 to 301999
+    block_4000xx,       // 400010 to 400156, goods of various kinds
+    jewelry_box,        // 400160 to 400162
+    jewelry,            // 400170 to 400178
+    block_4006xx,       // 400600 to 400699
+    material_pack,      // 400700 to 400716
+    block_4008xx,       // 400800 to 400899
+    gem_pack,           // 401300 to 401304
+    block_5000xx,       // 500000 to 500099
 };
 
 inline constexpr std::array<GoodsFamily, 15> kGoodsFamilies{
     GoodsFamily::building_speed_up, GoodsFamily::training_speed_up, GoodsFamily::speed_up_like,
-    GoodsFamily::resource_item,     GoodsFamily::resource_pack,     GoodsFamily::further_2001xx,
-    GoodsFamily::goods_3000xx,      GoodsFamily::various_4000xx,    GoodsFamily::jewelry_box,
-    GoodsFamily::jewelry,           GoodsFamily::goods_4006xx,      GoodsFamily::material_pack,
-    GoodsFamily::goods_4008xx,      GoodsFamily::gem_pack,          GoodsFamily::goods_5000xx};
+    GoodsFamily::resource_item,     GoodsFamily::resource_pack,     GoodsFamily::block_2001xx,
+    GoodsFamily::block_3000xx,      GoodsFamily::block_4000xx,      GoodsFamily::jewelry_box,
+    GoodsFamily::jewelry,           GoodsFamily::block_4006xx,      GoodsFamily::material_pack,
+    GoodsFamily::block_4008xx,      GoodsFamily::gem_pack,          GoodsFamily::block_5000xx};
 
 // The family whose id ranges hold `gid`.
 GoodsFamily goods_family(std::int32_t gid) noexcept;
