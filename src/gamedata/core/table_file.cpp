@@ -312,7 +312,6 @@ bool TableFileReader::read_plain_row(std::uint32_t& number, std::vector<RawCell>
         } else {
             const bool negative = *v == '-';
             const char* q = v + negative;
-            if (end_ - q < 8) return false;  // the digits are read eight bytes at a time
             const Digits digits = whole_digits(q, end_);
             if (digits.count == 0) return false;
             q += digits.count;
