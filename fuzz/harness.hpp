@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "buffer.hpp"
 #include "gamedata/all_tables.hpp"
 #include "gamedata/core/cells.hpp"
 #include "gamedata/core/diagnostic.hpp"
@@ -50,13 +51,6 @@ namespace gamedata::fuzz {
 
 inline void require(bool ok, const std::string& what) {
     if (!ok) broken(what);
-}
-
-inline FileBuffer buffer_of(std::string_view text) {
-    auto bytes = std::make_unique<char[]>(text.size() + 1);
-    if (!text.empty()) std::memcpy(bytes.get(), text.data(), text.size());
-    bytes[text.size()] = '\0';
-    return FileBuffer(std::move(bytes), text.size());
 }
 
 // Every diagnostic lies inside `text`: line 0 (the file as a whole) has

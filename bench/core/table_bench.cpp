@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "support/counting_allocator.hpp"
+#include "support/file_load.hpp"
 #include "support/floor.hpp"
 #include "support/lookup.hpp"
 #include "support/synthetic.hpp"
@@ -21,28 +22,8 @@ namespace {
 // table holds against the bytes of its file.
 void BM_TableLoad(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
-    const auto& files = synthetic_files(rows);
-    const std::array paths{files.table};
-    const double file_bytes = static_cast<double>(std::filesystem::file_size(files.table));
-
-    const std::int64_t live_before = allocation_counts().live_bytes;
-    auto held = load_table(files.table);
-    const auto held_bytes = static_cast<double>(allocation_counts().live_bytes - live_before);
-    const auto reported_bytes = static_cast<double>(held->memory_bytes());
-    held.reset();
-    const double floor = floor_nanoseconds(paths, 11);
-
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        auto table = load_table(files.table);
-        benchmark::DoNotOptimize(table->size());
-    }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file_bytes));
+    measure_file_load(state, synthetic_files(rows).table, [](const auto& file) { return load_table(file); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["x_floor"] = elapsed.count() / static_cast<double>(state.iterations()) / floor;
-    state.counters["held_per_file_byte"] = held_bytes / file_bytes;
-    state.counters["reported_per_held"] = reported_bytes / held_bytes;
 }
 BENCHMARK(BM_TableLoad)
     ->Arg(10'000)

@@ -11,6 +11,7 @@
 
 #include "gamedata/core/texts.hpp"
 #include "support/counting_allocator.hpp"
+#include "support/file_load.hpp"
 #include "support/floor.hpp"
 #include "support/lookup.hpp"
 #include "support/synthetic.hpp"
@@ -20,27 +21,8 @@ namespace {
 
 // The text table of a synthetic table of state.range(0) rows (1.5 texts per row).
 void BM_TextTableLoad(benchmark::State& state) {
-    const auto& files = synthetic_files(static_cast<std::size_t>(state.range(0)));
-    const std::array paths{files.texts};
-    const double file_bytes = static_cast<double>(std::filesystem::file_size(files.texts));
-
-    const std::int64_t live_before = allocation_counts().live_bytes;
-    auto held = load_texts(files.texts);
-    const auto held_bytes = static_cast<double>(allocation_counts().live_bytes - live_before);
-    const auto reported_bytes = static_cast<double>(held->memory_bytes());
-    held.reset();
-    const double floor = floor_nanoseconds(paths, 11);
-
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        auto texts = load_texts(files.texts);
-        benchmark::DoNotOptimize(texts->size());
-    }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file_bytes));
-    state.counters["x_floor"] = elapsed.count() / static_cast<double>(state.iterations()) / floor;
-    state.counters["held_per_file_byte"] = held_bytes / file_bytes;
-    state.counters["reported_per_held"] = reported_bytes / held_bytes;
+    measure_file_load(state, synthetic_files(static_cast<std::size_t>(state.range(0))).texts,
+                      [](const auto& file) { return load_texts(file); });
 }
 BENCHMARK(BM_TextTableLoad)
     ->Arg(10'000)

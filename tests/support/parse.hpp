@@ -6,18 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "../../fuzz/buffer.hpp"
 #include "gamedata/core/diagnostic.hpp"
 #include "gamedata/core/file.hpp"
 #include "gamedata/core/table.hpp"
 
 namespace gamedata::testing {
 
-inline FileBuffer buffer_of(std::string_view text) {
-    auto bytes = std::make_unique<char[]>(text.size() + 1);
-    std::memcpy(bytes.get(), text.data(), text.size());
-    bytes[text.size()] = '\0';
-    return FileBuffer(std::move(bytes), text.size());
-}
+using gamedata::buffer_of;
 
 template <class Row>
 struct Parsed {

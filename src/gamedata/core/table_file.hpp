@@ -32,7 +32,6 @@ public:
     // column's position in the head.
     Status next_row(std::uint32_t& number, std::vector<RawCell>& cells);
 
-    [[nodiscard]] std::uint32_t line() const noexcept { return line_; }
     // The line of the row that `next_row` read last, after any comment lines.
     [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }
 

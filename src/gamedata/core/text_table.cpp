@@ -156,7 +156,6 @@ public:
     }
 
     [[nodiscard]] std::uint32_t line() const noexcept { return line_; }
-    [[nodiscard]] std::uint32_t key_column() const noexcept { return 1; }
 
 private:
     [[nodiscard]] std::string_view view(std::size_t start, std::size_t n) const {
