@@ -111,7 +111,7 @@ using GoodsTable = Table<Goods>;
 
 // All goods of one family, in row order.
 inline RowRange<Goods> goods_of_family(const GoodsTable& table, GoodsFamily family) noexcept {
-    return table.group<&goods_family_of>(static_cast<std::int32_t>(family));
+    return table.group<&goods_family_of>(family);
 }
 
 // Parsed and indexed in goods.cpp.

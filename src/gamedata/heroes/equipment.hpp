@@ -72,7 +72,7 @@ struct TableSpec<Armor> {
 using ArmorTable = Table<Armor>;
 
 inline const Armor* find_armor(const ArmorTable& table, ArmorId id) noexcept {
-    return table.find(to_int(id));
+    return table.find(id);
 }
 // The pieces of one series, by quality and then part.
 inline RowRange<Armor> pieces_of_series(const ArmorTable& table, std::int32_t series) noexcept {
@@ -80,7 +80,7 @@ inline RowRange<Armor> pieces_of_series(const ArmorTable& table, std::int32_t se
 }
 // The five worn pieces of a set, parts 1 to 5.
 inline RowRange<Armor> pieces_of_set(const ArmorTable& table, SetGroup group) noexcept {
-    return table.group<&Armor::suit_group>(to_int(group));
+    return table.group<&Armor::suit_group>(group);
 }
 
 // `cfg_armor_stuff`: one row per equipment material, by type, group and
@@ -119,7 +119,7 @@ struct TableSpec<ArmorStuff> {
 using ArmorStuffTable = Table<ArmorStuff>;
 
 inline const ArmorStuff* find_material(const ArmorStuffTable& table, MaterialId id) noexcept {
-    return table.find(to_int(id));
+    return table.find(id);
 }
 // The materials of a group, qualities 1 to 5.
 inline RowRange<ArmorStuff> materials_of(const ArmorStuffTable& table, MaterialGroup group) noexcept {
@@ -150,7 +150,7 @@ using ArmorStuffGroupTable = Table<ArmorStuffGroup>;
 
 inline const ArmorStuffGroup* find_material_group(const ArmorStuffGroupTable& table,
                                                   MaterialGroup group) noexcept {
-    return table.find(to_int(group));
+    return table.find(group);
 }
 
 // `cfg_armor_stuff_make`: the materials that held cities produce, by city
@@ -175,7 +175,7 @@ using ArmorStuffMakeTable = Table<ArmorStuffMake>;
 
 // How a material is produced; null for a material no city produces.
 inline const ArmorStuffMake* material_production(const ArmorStuffMakeTable& table, MaterialId id) noexcept {
-    return table.find(to_int(id));
+    return table.find(id);
 }
 inline RowRange<ArmorStuffMake> produced_by(const ArmorStuffMakeTable& table, CityType city_type) noexcept {
     return table.group<&ArmorStuffMake::city_type>(city_type);
@@ -357,7 +357,7 @@ struct TableSpec<ArmorSuitInfo> {
 using ArmorSuitInfoTable = Table<ArmorSuitInfo>;
 
 inline const ArmorSuitInfo* find_set(const ArmorSuitInfoTable& table, SetGroup group) noexcept {
-    return table.find(to_int(group));
+    return table.find(group);
 }
 // Calls `f` with every set in display order: by ascending `seq`, sets of one
 // `seq` in row order.

@@ -46,7 +46,7 @@ struct TableSpec<Gem> {
 using GemTable = Table<Gem>;
 
 inline const Gem* find_gem(const GemTable& table, GemId id) noexcept {
-    return table.find(to_int(id));
+    return table.find(id);
 }
 // The gems of one type, levels 1 to 10.
 inline RowRange<Gem> gems_of_type(const GemTable& table, AttributeId type) noexcept {
@@ -81,7 +81,7 @@ using GemUpgradeTable = Table<GemUpgrade>;
 
 // What a gem combines into; null for a gem at the top of its type.
 inline const GemUpgrade* gem_upgrade(const GemUpgradeTable& table, GemId gem) noexcept {
-    return table.find(to_int(gem));
+    return table.find(gem);
 }
 // The combining that yields a gem; null for a gem of level 1.
 inline const GemUpgrade* gem_upgrade_to(const GemUpgradeTable& table, GemId gem) noexcept {
@@ -119,7 +119,7 @@ struct TableSpec<HorseStuff> {
 using HorseStuffTable = Table<HorseStuff>;
 
 inline const HorseStuff* find_fodder(const HorseStuffTable& table, FodderId id) noexcept {
-    return table.find(to_int(id));
+    return table.find(id);
 }
 // The fodder of one kind, qualities 1 to 5.
 inline RowRange<HorseStuff> fodder_of_kind(const HorseStuffTable& table, FodderKind kind) noexcept {
@@ -199,7 +199,7 @@ using HorseUpgradeTable = Table<HorseUpgrade>;
 
 // The chain row of a mount; null for a piece that is no mount of a chain.
 inline const HorseUpgrade* find_mount(const HorseUpgradeTable& table, ArmorId mount) noexcept {
-    return table.find(to_int(mount));
+    return table.find(mount);
 }
 // The next mount's row; null at the top of the chain.
 inline const HorseUpgrade* next_mount(const HorseUpgradeTable& table, const HorseUpgrade& mount) noexcept {
@@ -232,7 +232,7 @@ struct TableSpec<HorseUpgradeAddon> {
 using HorseUpgradeAddonTable = Table<HorseUpgradeAddon>;
 
 inline const HorseUpgradeAddon* mount_addon(const HorseUpgradeAddonTable& table, Quality quality) noexcept {
-    return table.find(to_int(quality));
+    return table.find(quality);
 }
 
 // Parsed and indexed in gems_mounts.cpp.

@@ -42,7 +42,7 @@ struct TableSpec<Monster> {
 using MonsterTable = Table<Monster>;
 
 inline const Monster* find_monster(const MonsterTable& table, MonsterLevel level) noexcept {
-    return table.find(static_cast<std::int32_t>(level));
+    return table.find(level);
 }
 
 // `cfg_monster_attr`: the hero attributes of a monster level, each a base
@@ -82,7 +82,7 @@ using MonsterAttributesTable = Table<MonsterAttributes>;
 
 inline const MonsterAttributes* monster_attributes(const MonsterAttributesTable& table,
                                                    MonsterLevel level) noexcept {
-    return table.find(static_cast<std::int32_t>(level));
+    return table.find(level);
 }
 
 // `cfg_monster_battle_drop_show`: one possible spoil of a fight against a

@@ -81,7 +81,7 @@ using SoldierTable = Table<Soldier>;
 
 // The troop kind of a sid; null for a number that names none.
 inline const Soldier* find_soldier(const SoldierTable& table, SoldierId sid) noexcept {
-    return table.find(static_cast<std::int32_t>(sid));
+    return table.find(sid);
 }
 // The troop kinds of a soldier type, in row order.
 inline RowRange<Soldier> soldiers_of(const SoldierTable& table, SoldierType type) noexcept {
@@ -181,7 +181,7 @@ struct TableSpec<Defence> {
 using DefenceTable = Table<Defence>;
 
 inline const Defence* find_defence(const DefenceTable& table, DefenceId did) noexcept {
-    return table.find(static_cast<std::int32_t>(did));
+    return table.find(did);
 }
 
 // `cfg_defence_condition`: the one prerequisite of each defence, a Wall level.
@@ -210,7 +210,7 @@ using DefenceConditionTable = Table<DefenceCondition>;
 // What building a defence asks for; null for an unknown defence.
 inline const DefenceCondition* defence_prerequisite(const DefenceConditionTable& table,
                                                     DefenceId did) noexcept {
-    return table.find(static_cast<std::int32_t>(did));
+    return table.find(did);
 }
 
 // Parsed and indexed in troops.cpp.

@@ -47,7 +47,7 @@ struct TableSpec<WorldTile> {
 using WorldTileTable = Table<WorldTile>;
 
 inline const WorldTile* find_tile(const WorldTileTable& table, WorldTileType type) noexcept {
-    return table.find(static_cast<std::int32_t>(type));
+    return table.find(type);
 }
 
 // `cfg_world_resource`: one row per terrain type of the wildland, 1 to 8.
@@ -77,7 +77,7 @@ struct TableSpec<Terrain> {
 using TerrainTable = Table<Terrain>;
 
 inline const Terrain* find_terrain(const TerrainTable& table, TerrainType type) noexcept {
-    return table.find(static_cast<std::int32_t>(type));
+    return table.find(type);
 }
 
 // `cfg_world_treasure_info`: the jewels that gathering on a terrain of a
@@ -130,7 +130,7 @@ struct TableSpec<Province> {
 using ProvinceTable = Table<Province>;
 
 inline const Province* find_province(const ProvinceTable& table, ProvinceId province) noexcept {
-    return table.find(static_cast<std::int32_t>(province));
+    return table.find(province);
 }
 
 // Parsed and indexed in world.cpp.

@@ -132,7 +132,7 @@ struct TableSpec<AllianceCityPoint> {
 using AllianceCityPointTable = Table<AllianceCityPoint>;
 
 inline const AllianceCityPoint* city_point(const AllianceCityPointTable& table, CityType type) noexcept {
-    return table.find(static_cast<std::int32_t>(type));
+    return table.find(type);
 }
 
 // `cfg_union_target_stage`: the city type whose cities raise a stage. The
@@ -191,7 +191,7 @@ using AllianceTechnologyTable = Table<AllianceTechnology>;
 
 inline const AllianceTechnology* find_alliance_technology(const AllianceTechnologyTable& table,
                                                           AllianceTechnologyId tid) noexcept {
-    return table.find(to_int(tid));
+    return table.find(tid);
 }
 // The technologies of a tier, in display order.
 inline RowRange<AllianceTechnology> alliance_technologies_of_tier(const AllianceTechnologyTable& table,

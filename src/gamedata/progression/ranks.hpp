@@ -42,7 +42,7 @@ struct TableSpec<Nobility> {
 using NobilityTable = Table<Nobility>;
 
 inline const Nobility* find_rank(const NobilityTable& table, NobilityRank rank) noexcept {
-    return table.find(to_int(rank));
+    return table.find(rank);
 }
 
 // `cfg_nobility_reward`: the peerage reward, one entry per row; a rank's
