@@ -41,12 +41,8 @@ enum class BuildingId : std::int32_t {
     wall = 20,
 };
 template <>
-struct CellTraits<BuildingId> : EnumCellTraits<BuildingId> {
+struct CellTraits<BuildingId> : EnumRangeCellTraits<BuildingId, 1, 20> {
     static constexpr std::string_view defined_values = "a building id 1 to 20";
-    static constexpr bool defined(BuildingId id) noexcept {
-        const auto v = static_cast<std::int32_t>(id);
-        return v >= 1 && v <= 20;
-    }
 };
 
 // The resource that a building produces: the Farm, Sawmill, Quarry and Mine
@@ -125,12 +121,8 @@ enum class TechnologyCategory : std::int32_t {
     siege = 5,
 };
 template <>
-struct CellTraits<TechnologyCategory> : EnumCellTraits<TechnologyCategory> {
+struct CellTraits<TechnologyCategory> : EnumRangeCellTraits<TechnologyCategory, 0, 5> {
     static constexpr std::string_view defined_values = "a technology category 0 to 5";
-    static constexpr bool defined(TechnologyCategory id) noexcept {
-        const auto v = static_cast<std::int32_t>(id);
-        return v >= 0 && v <= 5;
-    }
 };
 
 // The soldier type (1 infantry to 4 siege) whose troops a category raises;

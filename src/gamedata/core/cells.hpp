@@ -204,6 +204,15 @@ struct EnumCellTraits {
     static CellValue view(E v) { return {CellValue::Kind::whole, static_cast<std::int64_t>(v), 0.0, {}}; }
 };
 
+// An enumeration whose defined values are the whole numbers `Low` to `High`.
+template <class E, std::int32_t Low, std::int32_t High>
+struct EnumRangeCellTraits : EnumCellTraits<E> {
+    static constexpr bool defined(E id) noexcept {
+        const auto v = static_cast<std::int32_t>(id);
+        return v >= Low && v <= High;
+    }
+};
+
 template <class T>
 concept TextColumnType = requires {
     CellTraits<T>::text_column;

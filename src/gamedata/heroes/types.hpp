@@ -233,12 +233,8 @@ struct HeroAttributes {
 // mount never does.
 enum class ArmorPart : std::int32_t { helm = 1, cuirass = 2, boots = 3, necklace = 4, weapon = 5, mount = 6 };
 template <>
-struct CellTraits<ArmorPart> : EnumCellTraits<ArmorPart> {
+struct CellTraits<ArmorPart> : EnumRangeCellTraits<ArmorPart, 1, 6> {
     static constexpr std::string_view defined_values = "a part 1 to 6";
-    static constexpr bool defined(ArmorPart id) noexcept {
-        const auto v = static_cast<std::int32_t>(id);
-        return v >= 1 && v <= 6;
-    }
 };
 
 inline constexpr std::array<ArmorPart, 6> kArmorParts{ArmorPart::helm,   ArmorPart::cuirass,
@@ -412,12 +408,8 @@ struct CellTraits<MaterialId> : EnumCellTraits<MaterialId> {
 // The five kinds of mount fodder.
 enum class FodderKind : std::int32_t { bread = 1, carrot = 2, apple = 3, spring_water = 4, honey = 5 };
 template <>
-struct CellTraits<FodderKind> : EnumCellTraits<FodderKind> {
+struct CellTraits<FodderKind> : EnumRangeCellTraits<FodderKind, 1, 5> {
     static constexpr std::string_view defined_values = "a fodder kind 1 to 5";
-    static constexpr bool defined(FodderKind id) noexcept {
-        const auto v = static_cast<std::int32_t>(id);
-        return v >= 1 && v <= 5;
-    }
 };
 
 // A fodder item: 300000 + kind*100 + quality.

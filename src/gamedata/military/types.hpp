@@ -95,12 +95,8 @@ enum class DefenceId : std::int32_t {
     boulder = 5,
 };
 template <>
-struct CellTraits<DefenceId> : EnumCellTraits<DefenceId> {
+struct CellTraits<DefenceId> : EnumRangeCellTraits<DefenceId, 1, 5> {
     static constexpr std::string_view defined_values = "a defence id 1 to 5";
-    static constexpr bool defined(DefenceId id) noexcept {
-        const auto v = static_cast<std::int32_t>(id);
-        return v >= 1 && v <= 5;
-    }
 };
 
 inline constexpr std::array<DefenceId, 5> kDefenceIds{DefenceId::spike, DefenceId::barricade,
@@ -204,12 +200,8 @@ enum class TerrainType : std::int32_t {
     iron_mine = 8,
 };
 template <>
-struct CellTraits<TerrainType> : EnumCellTraits<TerrainType> {
+struct CellTraits<TerrainType> : EnumRangeCellTraits<TerrainType, 1, 8> {
     static constexpr std::string_view defined_values = "a terrain type 1 to 8";
-    static constexpr bool defined(TerrainType id) noexcept {
-        const auto v = static_cast<std::int32_t>(id);
-        return v >= 1 && v <= 8;
-    }
 };
 
 inline constexpr std::array<TerrainType, 8> kTerrainTypes{

@@ -59,12 +59,8 @@ std::string_view to_string(NobilityRank rank) noexcept;
 // technology tids of the Academy.
 enum class AllianceTechnologyId : std::int32_t {};
 template <>
-struct CellTraits<AllianceTechnologyId> : EnumCellTraits<AllianceTechnologyId> {
+struct CellTraits<AllianceTechnologyId> : EnumRangeCellTraits<AllianceTechnologyId, 1, 24> {
     static constexpr std::string_view defined_values = "an alliance technology 1 to 24";
-    static constexpr bool defined(AllianceTechnologyId id) noexcept {
-        const auto v = static_cast<std::int32_t>(id);
-        return v >= 1 && v <= 24;
-    }
 };
 
 constexpr AllianceTechnologyId alliance_technology_id(std::int32_t value) noexcept {
