@@ -28,8 +28,8 @@ private:
 };
 
 // The largest data file that a load reads: over two thousand times the
-// largest shipped table, and room for synthetic tables of a million rows. A
-// larger file is refused before any of it is read, so that a damaged or
+// largest shipped table and room for tables of several hundred thousand
+// rows. A larger file is refused before any of it is read, so that a damaged or
 // foreign file cannot take the memory of its size.
 inline constexpr std::size_t kMaxDataFileBytes = std::size_t{256} << 20;  // 256 MiB
 
