@@ -10,6 +10,7 @@
 
 #include "support/crafted_keys.hpp"
 #include "support/lookup.hpp"
+#include "support/synthetic.hpp"
 
 namespace gamedata::bench {
 namespace {
@@ -36,7 +37,7 @@ BENCHMARK(BM_CraftedIdsLoad)
 void BM_CraftedTextKeysLoad(benchmark::State& state) {
     const auto& path = crafted_text_table(kTextKeys, state.range(0) != 0);
     for (auto _ : state) {
-        auto texts = load_crafted_texts(path);
+        auto texts = load_text_table(path, "cfg_crafted_kv");
         benchmark::DoNotOptimize(texts->size());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kTextKeys));
@@ -62,7 +63,7 @@ BENCHMARK(BM_CraftedIdFind)->ArgName("crafted")->Arg(0)->Arg(1);
 
 void BM_CraftedTextFind(benchmark::State& state) {
     const bool crafted = state.range(0) != 0;
-    const auto texts = load_crafted_texts(crafted_text_table(kTextKeys, crafted));
+    const auto texts = load_text_table(crafted_text_table(kTextKeys, crafted), "cfg_crafted_kv");
     const KeyCycle keys(chosen_text_keys(kTextKeys, crafted));
     const AllocationCheck allocations;
     std::size_t i = 0;

@@ -11,6 +11,8 @@
 #include <map>
 #include <utility>
 
+#include "support/synthetic.hpp"
+
 namespace gamedata::bench {
 namespace {
 
@@ -93,14 +95,6 @@ void check_written(const std::ofstream& out, const std::filesystem::path& path) 
     }
 }
 
-[[noreturn]] void fail(DiagnosticSink& sink) {
-    std::vector<Diagnostic> diagnostics;
-    sink.flush_to(diagnostics);
-    std::cerr << sink.file() << ": " << (diagnostics.empty() ? "failed" : to_string(diagnostics.front()))
-              << '\n';
-    std::abort();
-}
-
 }  // namespace
 
 std::vector<std::int32_t> chosen_ids(std::size_t count, bool crafted) {
@@ -161,17 +155,8 @@ std::unique_ptr<CraftedTable> load_crafted_table(const std::filesystem::path& pa
     FileBuffer buffer;
     std::unique_ptr<CraftedTable> table;
     if (read_file(path, buffer, sink)) table = CraftedTable::parse(std::move(buffer), sink);
-    if (!table) fail(sink);
+    if (!table) fail_load(sink);
     return table;
-}
-
-std::unique_ptr<TextTable> load_crafted_texts(const std::filesystem::path& path) {
-    DiagnosticSink sink(path.string());
-    FileBuffer buffer;
-    std::unique_ptr<TextTable> texts;
-    if (read_file(path, buffer, sink)) texts = TextTable::parse(std::move(buffer), "cfg_crafted_kv", sink);
-    if (!texts) fail(sink);
-    return texts;
 }
 
 }  // namespace gamedata::bench

@@ -57,6 +57,5 @@ const std::filesystem::path& crafted_text_table(std::size_t count, bool crafted)
 
 // Reads and parses the files; aborts on any problem.
 std::unique_ptr<CraftedTable> load_crafted_table(const std::filesystem::path& path);
-std::unique_ptr<TextTable> load_crafted_texts(const std::filesystem::path& path);
 
 }  // namespace gamedata::bench

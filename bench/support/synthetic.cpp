@@ -93,12 +93,6 @@ void write_files(const SyntheticFiles& files, std::size_t rows) {
     }
 }
 
-[[noreturn]] void fail(const DiagnosticSink& sink, std::vector<Diagnostic> diagnostics) {
-    std::cerr << sink.file() << ": " << (diagnostics.empty() ? "failed" : to_string(diagnostics.front()))
-              << '\n';
-    std::abort();
-}
-
 // The whole file, as read_file reads it but without the loader's limit on
 // the size of a data file: the table of a million rows is larger.
 bool read_large_file(const std::filesystem::path& path, FileBuffer& out) {
@@ -126,30 +120,34 @@ const SyntheticFiles& synthetic_files(std::size_t rows) {
     return written[rows] = files;
 }
 
+[[noreturn]] void fail_load(DiagnosticSink& sink) {
+    std::vector<Diagnostic> diagnostics;
+    sink.flush_to(diagnostics);
+    std::cerr << sink.file() << ": " << (diagnostics.empty() ? "failed" : to_string(diagnostics.front()))
+              << '\n';
+    std::abort();
+}
+
 std::unique_ptr<BenchTable> load_table(const std::filesystem::path& path) {
     DiagnosticSink sink(path.string());
     FileBuffer buffer;
     std::unique_ptr<BenchTable> table;
     if (read_large_file(path, buffer)) table = BenchTable::parse(std::move(buffer), sink);
-    if (!table) {
-        std::vector<Diagnostic> d;
-        sink.flush_to(d);
-        fail(sink, std::move(d));
-    }
+    if (!table) fail_load(sink);
     return table;
 }
 
-std::unique_ptr<TextTable> load_texts(const std::filesystem::path& path) {
+std::unique_ptr<TextTable> load_text_table(const std::filesystem::path& path, std::string_view name) {
     DiagnosticSink sink(path.string());
     FileBuffer buffer;
     std::unique_ptr<TextTable> texts;
-    if (read_file(path, buffer, sink)) texts = TextTable::parse(std::move(buffer), "cfg_bench_kv", sink);
-    if (!texts) {
-        std::vector<Diagnostic> d;
-        sink.flush_to(d);
-        fail(sink, std::move(d));
-    }
+    if (read_file(path, buffer, sink)) texts = TextTable::parse(std::move(buffer), name, sink);
+    if (!texts) fail_load(sink);
     return texts;
+}
+
+std::unique_ptr<TextTable> load_texts(const std::filesystem::path& path) {
+    return load_text_table(path, "cfg_bench_kv");
 }
 
 }  // namespace gamedata::bench

@@ -81,4 +81,10 @@ const SyntheticFiles& synthetic_files(std::size_t rows);
 std::unique_ptr<BenchTable> load_table(const std::filesystem::path& path);
 std::unique_ptr<TextTable> load_texts(const std::filesystem::path& path);
 
+// The same for any text table file a benchmark wrote, under its table name.
+std::unique_ptr<TextTable> load_text_table(const std::filesystem::path& path, std::string_view name);
+
+// Ends the run with the first problem that `sink` holds.
+[[noreturn]] void fail_load(DiagnosticSink& sink);
+
 }  // namespace gamedata::bench
