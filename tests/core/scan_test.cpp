@@ -44,6 +44,46 @@ TEST(Scan, BlockMasksAgree) {
 #endif
 }
 
+// The quote search against a byte-by-byte one: a quote or line feed at each
+// position of the first blocks, a non-ASCII byte before, at or after it, and
+// too few bytes left to read a block.
+TEST(Scan, QuoteSearchFindsTheFirstQuoteOrLineFeed) {
+    const auto expected = [](std::string_view bytes) -> detail::QuoteSearch {
+        bool ascii = true;
+        for (const char& c : bytes) {
+            if (c == '\'' || c == '\n') return {&c, ascii};
+            ascii &= static_cast<unsigned char>(c) < 0x80;
+        }
+        return {nullptr, false};
+    };
+    for (const char stop : {'\'', '\n'}) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            for (const std::size_t high : {std::size_t{0}, at, at + 1, std::size_t{99}}) {
+                std::string bytes(48, 'a');
+                bytes[at] = stop;
+                if (high < bytes.size()) bytes[high] = static_cast<char>(0xC3);
+                const auto want = expected(bytes);
+                const auto portable = detail::find_quote_portable(bytes.data(), bytes.data() + bytes.size());
+                EXPECT_EQ(portable.at, want.at) << at << ' ' << high;
+                EXPECT_EQ(portable.ascii, want.ascii) << at << ' ' << high;
+#if defined(__SSE2__)
+                const auto sse2 = detail::find_quote_sse2(bytes.data(), bytes.data() + bytes.size());
+                EXPECT_EQ(sse2.at, want.at) << at << ' ' << high;
+                EXPECT_EQ(sse2.ascii, want.ascii) << at << ' ' << high;
+#endif
+            }
+        }
+    }
+    // Nothing is read past the end: a quote in the last bytes that do not
+    // fill a block is not found, and the caller reads the line with care.
+    std::string none(20, 'a');
+    none[18] = '\'';
+    EXPECT_EQ(detail::find_quote_portable(none.data(), none.data() + none.size()).at, nullptr);
+#if defined(__SSE2__)
+    EXPECT_EQ(detail::find_quote_sse2(none.data(), none.data() + none.size()).at, nullptr);
+#endif
+}
+
 TEST(Scan, LeadingDigits) {
     const struct {
         const char* bytes;  // eight bytes are read
@@ -69,13 +109,12 @@ std::string read_all(std::string_view text, Scanner scanner) {
     std::vector<std::string_view> head;
     std::ostringstream out;
     out << reader.read_head(head) << '\n';
-    std::vector<RawCell> cells;
     for (int rows = 0; head.size() && rows < 1000; ++rows) {
         std::uint32_t number = 0;
-        const auto status = reader.next_row(number, cells);
+        const auto status = reader.next_row(number);
         if (status == detail::TableFileReader::Status::end) break;
         out << static_cast<int>(status) << ' ' << number << " @" << reader.row_line() << ':';
-        for (const RawCell& c : cells) {
+        for (const RawCell& c : reader.cells()) {
             out << " [" << c.column << '|' << c.text << '|' << static_cast<int>(c.kind) << c.text_key << ' '
                 << c.line << ':' << c.column_number << " h" << c.head << " w" << c.whole << ']';
         }

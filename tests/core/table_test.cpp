@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gamedata/core/table_loader.hpp"
 #include "support/parse.hpp"
@@ -303,8 +307,34 @@ TEST(NumberList, Forms) {
     std::span<const std::int32_t> out;
     ASSERT_TRUE(parse_number_list("0,0,0,0", out, arena));
     EXPECT_EQ(out.size(), 4u);
-    for (const char* bad : {",", "1,", ",1", "1,,2", "+1", " 1", "1 ", "a", "99999999999", "-"}) {
+    ASSERT_TRUE(parse_number_list("-2147483648,2147483647,007,-0", out, arena));
+    EXPECT_EQ(std::vector<std::int32_t>(out.begin(), out.end()),
+              (std::vector<std::int32_t>{INT32_MIN, INT32_MAX, 7, 0}));
+    for (const char* bad : {",", "1,", ",1", "1,,2", "+1", " 1", "1 ", "a", "99999999999", "-", "2147483648",
+                            "-2147483649", "1,-", "--1", "1-2"}) {
         EXPECT_FALSE(parse_number_list(bad, out, arena)) << bad;
+    }
+}
+
+// Reals of few digits are read by a shortcut; it must give the same value,
+// to the last bit, as the general reader, and leave the rest to it.
+TEST(RealCell, SameValueAsTheGeneralReader) {
+    Arena arena;
+    DiagnosticSink sink("t", 10);
+    const CellContext ctx{arena, sink};
+    for (const char* text :
+         {"0.0", "-0.0", "0.1", "0.035", "-12.5", "3.14159", "123456789012.345", "0.000000000000001",
+          "999999999999999.0", "0.30000000000000004", "1234567890123456.5", "-0.00000000000000000000000123",
+          "17976931348623157000000000000000.0"}) {
+        RawCell cell;
+        cell.kind = CellKind::real;
+        cell.text = text;
+        double fast = 1.0;
+        ASSERT_TRUE(parse_real(cell, fast, ctx)) << text;
+        double general = 2.0;
+        std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), general,
+                        std::chars_format::fixed);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(general)) << text;
     }
 }
 

@@ -42,19 +42,44 @@ void CellContext::expected(const RawCell& cell, std::string_view what) const {
     sink.report(cell.line, cell.column_number, std::move(message));
 }
 
-bool parse_whole(const RawCell& cell, std::int32_t& out, const CellContext& ctx) {
-    if (cell.whole >= std::numeric_limits<std::int32_t>::min() &&
-        cell.whole <= std::numeric_limits<std::int32_t>::max()) {
-        out = static_cast<std::int32_t>(cell.whole);
-        return true;
-    }
+bool whole_out_of_range(const RawCell& cell, const CellContext& ctx) {
     ctx.expected(cell, "a whole number within 32 bits (-2147483648 to 2147483647)");
     return false;
 }
 
 bool parse_real(const RawCell& cell, double& out, const CellContext& ctx) {
-    const char* first = cell.text.data();
-    const char* last = first + cell.text.size();
+    // Most reals have few digits: the digits as a whole number, divided by
+    // a power of ten, when both are exact doubles, give the correctly
+    // rounded value at once, as the general reader would.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const std::string_view text = cell.text;
+    const bool negative = !text.empty() && text.front() == '-';
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t fraction = 0;
+    bool point = false;
+    bool plain = true;
+    for (std::size_t i = negative; i < text.size() && plain; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            fraction += point;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            plain = false;
+        }
+    }
+    if (plain && count != 0 && count <= 15 && fraction <= 22) {
+        const double value = static_cast<double>(digits) / kPowers[fraction];
+        out = negative ? -value : value;
+        return true;
+    }
+    const char* first = text.data();
+    const char* last = first + text.size();
     const auto [end, ec] = std::from_chars(first, last, out, std::chars_format::fixed);
     if (ec != std::errc{} || end != last) {
         ctx.expected(cell, "a real number within range");
@@ -74,13 +99,22 @@ bool parse_number_list(std::string_view text, std::span<const std::int32_t>& out
     const char* p = text.data();
     const char* const last = p + text.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // from_chars takes a leading '-' but no '+' and no blanks.
-        const auto [end, ec] = std::from_chars(p, last, values[i]);
-        if (ec != std::errc{} || end == p) return false;
+        // An optional '-', then digits: no '+', no blanks, within 32 bits.
+        const bool negative = p != last && *p == '-';
+        p += negative;
+        const char* const digits = p;
+        std::int64_t magnitude = 0;
+        const std::int64_t limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
+        while (p != last && *p >= '0' && *p <= '9') {
+            magnitude = magnitude * 10 + (*p++ - '0');
+            if (magnitude > limit) return false;
+        }
+        if (p == digits) return false;
+        values[i] = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
         if (i + 1 < count) {
-            if (end == last || *end != ',') return false;
-            p = end + 1;
-        } else if (end != last) {
+            if (p == last || *p != ',') return false;
+            ++p;
+        } else if (p != last) {
             return false;
         }
     }

@@ -86,8 +86,15 @@ struct CellContext {
     void expected(const RawCell& cell, std::string_view what) const;
 };
 
+// Reports a whole number beyond 32 bits; false.
+bool whole_out_of_range(const RawCell& cell, const CellContext& ctx);
+
 // Whole numbers are 32-bit; the tokenizer has read the digits.
-bool parse_whole(const RawCell& cell, std::int32_t& out, const CellContext& ctx);
+inline bool parse_whole(const RawCell& cell, std::int32_t& out, const CellContext& ctx) {
+    if (cell.whole < INT32_MIN || cell.whole > INT32_MAX) return whole_out_of_range(cell, ctx);
+    out = static_cast<std::int32_t>(cell.whole);
+    return true;
+}
 bool parse_real(const RawCell& cell, double& out, const CellContext& ctx);
 // "" is the empty list; otherwise whole numbers separated by ',' without blanks.
 bool parse_number_list(std::string_view text, std::span<const std::int32_t>& out, Arena& arena);

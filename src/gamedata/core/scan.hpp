@@ -127,6 +127,57 @@ private:
     std::uint64_t masks_[2] = {0, 0};
 };
 
+// The first `'` or line feed at or after `p`, and whether every byte before
+// it is ASCII; found 16 (SSE2) or 8 bytes at a time. `at` is null when the
+// search would read past `end` first.
+struct QuoteSearch {
+    const char* at;
+    bool ascii;
+};
+inline QuoteSearch find_quote_portable(const char* p, const char* end) noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::uint64_t high = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+        // A byte of `quote` or `feed` is zero where the byte was `'` or a
+        // line feed; the lowest flagged byte is exact.
+        const std::uint64_t quote = word ^ (kOnes * '\'');
+        const std::uint64_t feed = word ^ (kOnes * '\n');
+        const std::uint64_t hits = (((quote - kOnes) & ~quote) | ((feed - kOnes) & ~feed)) & kHigh;
+        if (hits != 0) {
+            const auto at = static_cast<unsigned>(std::countr_zero(hits)) / 8;
+            const std::uint64_t before = at == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * at);
+            high |= word & before;
+            return {p + at, (high & kHigh) == 0};
+        }
+        high |= word;
+    }
+    return {nullptr, false};
+}
+#if defined(__SSE2__)
+inline QuoteSearch find_quote_sse2(const char* p, const char* end) noexcept {
+    const __m128i quote = _mm_set1_epi8('\'');
+    const __m128i feed = _mm_set1_epi8('\n');
+    unsigned high = 0;
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, feed))));
+        const auto top = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        if (hits != 0) {
+            const auto at = static_cast<unsigned>(std::countr_zero(hits));
+            high |= top & ((1u << at) - 1);
+            return {p + at, high == 0};
+        }
+        high |= top;
+    }
+    return {nullptr, false};
+}
+#endif
+
 // The leading decimal digits of the eight bytes at `p`: how many there are
 // (0 to 8) and their value, without a branch per digit.
 struct Digits {

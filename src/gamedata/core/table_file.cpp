@@ -72,7 +72,15 @@ TableFileReader::TableFileReader(std::string_view text, std::string_view table_n
       scanner_(scanner()),
       strings_(strings),
       cursor_(begin_, end_, scanner_),
-      row_prefix_(std::string(table_name) + '[' + std::string(8, '\0')) {}
+      row_prefix_(std::string(table_name) + '[' + std::string(8, '\0')),
+      plain_end_(begin_) {}
+
+RawCell& TableFileReader::add_cell() {
+    if (cell_count_ == cells_.size()) cells_.emplace_back();
+    RawCell& cell = cells_[cell_count_++];
+    cell = RawCell{};
+    return cell;
+}
 
 std::nullptr_t TableFileReader::fail(const char* at, std::string message) {
     sink_.report(line_, column_at(at), std::move(message));
@@ -136,6 +144,17 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     skip_line();
     if (!ok) return false;
     head_ = columns;
+    cells_.resize(head_.size());
+    for (const std::string_view name : head_) {
+        head_eq_.push_back(static_cast<std::uint32_t>(head_eq_bytes_.size()));
+        head_eq_bytes_ += name;
+        head_eq_bytes_ += '=';
+    }
+    head_eq_bytes_.append(8, '\0');
+    std::size_t longest = 0;
+    for (const std::string_view name : head_) longest = std::max(longest, name.size());
+    const std::size_t margin = table_name_.size() + longest + 64;
+    if (static_cast<std::size_t>(end_ - begin_) > margin) plain_end_ = end_ - margin;
 
     // Line 2: `<table> = {}`.
     const std::string_view line2 = text.substr(static_cast<std::size_t>(pos_ - begin_));
@@ -162,14 +181,13 @@ std::size_t TableFileReader::row_count_hint() const noexcept {
     return std::min<std::size_t>(rows, text.size() / (name_size + 6));
 }
 
-TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::vector<RawCell>& cells) {
-    cells.clear();
+TableFileReader::Status TableFileReader::next_row(std::uint32_t& number) {
+    cell_count_ = 0;
     while (end_ - pos_ >= 2 && pos_[0] == '-' && pos_[1] == '-') skip_line();  // comments
     if (pos_ == end_) return Status::end;
     row_line_ = line_;
-    if (scanner_ != Scanner::checked && read_plain_row(number, cells))
-        return keep_strings(Status::row, cells);
-    cells.clear();
+    if (scanner_ != Scanner::checked && read_plain_row(number)) return Status::row;
+    cell_count_ = 0;
 
     // Every scan below stops at the end of this line.
     const void* const lf = std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_));
@@ -196,7 +214,7 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     // The cells, then `}` and the end of the line.
     std::size_t next_head = 0;
     while (p != eol && *p != '}') {
-        p = read_cell(p, eol, next_head, cells.emplace_back());
+        p = read_cell(p, eol, next_head, add_cell());
         if (p == nullptr) {
             skip_line();
             return Status::bad_row;
@@ -205,16 +223,16 @@ TableFileReader::Status TableFileReader::next_row(std::uint32_t& number, std::ve
     if (p == eol) return bad_row(p, "expected `}` closing the row (the line ends early)");
     if (++p != eol) return bad_row(p, "expected the end of the line after `}`");
     skip_line();
-    return keep_strings(Status::row, cells);
+    keep_strings();
+    return Status::row;
 }
 
-TableFileReader::Status TableFileReader::keep_strings(Status status, std::vector<RawCell>& cells) {
-    if (strings_ != nullptr) {
-        for (RawCell& cell : cells) {
-            if (cell.kind == CellKind::string) cell.text = strings_->keep(cell.text);
-        }
+void TableFileReader::keep_strings() {
+    if (strings_ == nullptr) return;
+    for (std::size_t i = 0; i < cell_count_; ++i) {
+        RawCell& cell = cells_[i];
+        if (cell.kind == CellKind::string) cell.text = strings_->keep(cell.text);
     }
-    return status;
 }
 
 namespace {
@@ -238,13 +256,10 @@ bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
 }
 
 // A whole number's digits at `p`: at most sixteen digits, else none. Reads
-// in words of eight bytes and gives none where fewer than those remain
-// before `end`, so that the careful reader takes the number.
-Digits whole_digits(const char* p, const char* end) noexcept {
-    if (end - p < 8) return {0, 0};
+// sixteen bytes.
+Digits whole_digits(const char* p) noexcept {
     const Digits first = leading_digits(p);
     if (first.count < 8) return first;
-    if (end - p < 16) return {0, 0};
     const Digits second = leading_digits(p + 8);
     if (second.count == 8) return {0, 0};
     constexpr std::uint32_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
@@ -254,13 +269,29 @@ Digits whole_digits(const char* p, const char* end) noexcept {
 
 }  // namespace
 
-bool TableFileReader::read_plain_row(std::uint32_t& number, std::vector<RawCell>& cells) {
+bool TableFileReader::read_plain_row(std::uint32_t& number) {
+    // Every cell starts before plain_end, so that its name, its number and
+    // the byte after them are read without checks against the end. The
+    // members are copied to locals: stores to the cells could otherwise
+    // alias them and force a reload per cell.
+    const char* const plain_end = plain_end_;
+    const char* const end = end_;
+    const char* const line_start = line_start_;
+    const std::string_view* const head = head_.data();
+    const std::size_t head_size = head_.size();
+    const char* const head_eq = head_eq_bytes_.data();
+    const std::uint32_t* const head_eq_at = head_eq_.data();
+    RawCell* const cells = cells_.data();
+    const std::size_t capacity = cells_.size();
+    const std::uint32_t line = line_;
+    Arena* const strings = strings_;
+#if defined(__SSE2__)
+    const bool sse2 = scanner_ == Scanner::sse2;
+#endif
+
     const char* p = pos_;
     const std::size_t prefix = table_name_.size() + 1;
-    // Room for the prefix, eight bytes of digits and `]={`, and for
-    // compares by words.
-    if (static_cast<std::size_t>(end_ - p) < prefix + 16 || !same_bytes(p, row_prefix_.data(), prefix))
-        return false;
+    if (p >= plain_end || !same_bytes(p, row_prefix_.data(), prefix)) return false;
     p += prefix;
     const Digits row = leading_digits(p);
     if (row.count == 0 || row.count == 8 || row.value == 0) return false;
@@ -269,78 +300,96 @@ bool TableFileReader::read_plain_row(std::uint32_t& number, std::vector<RawCell>
     p += 3;
 
     std::size_t next_head = 0;
+    std::size_t count = 0;
     for (;;) {
-        if (end_ - p < 16) return false;
+        if (p >= plain_end) return false;
         if (*p == '}') break;
-        RawCell& cell = cells.emplace_back();
-        cell.name_column = column_at(p);
-        cell.text_key = *p == '_';
-        p += cell.text_key;
-        // Mostly the column after the previous cell's, followed by `=`.
+        // More cells than the head has columns: a repeat or an unknown
+        // column, for the checked reader to report.
+        if (count == capacity) return false;
+        RawCell& cell = cells[count++];
+        cell.name_column = static_cast<std::uint32_t>(p - line_start + 1);
+        const bool text_key = *p == '_';
+        cell.text_key = text_key;
+        p += text_key;
+        // Mostly the column after the previous cell's, then `=`.
         const char* eq;
         std::size_t length;
-        if (next_head < head_.size() &&
-            (length = head_[next_head].size()) + 8 <= static_cast<std::size_t>(end_ - p) &&
-            p[length] == '=' && same_bytes(p, head_[next_head].data(), length)) {
+        if (next_head < head_size &&
+            same_bytes(p, head_eq + head_eq_at[next_head], (length = head[next_head].size()) + 1)) {
             eq = p + length;
             cell.head = static_cast<std::uint16_t>(next_head);
+            ++next_head;
         } else {
             eq = cursor_.next_first(p);
-            if (eq == end_ || *eq != '=') return false;
+            if (eq == end || *eq != '=') return false;
             const char* name_end = eq;
             while (name_end != p && name_end[-1] == ' ') --name_end;
             length = static_cast<std::size_t>(name_end - p);
             bool name_chars = length != 0;
             for (const char* c = p; c != name_end; ++c) name_chars &= is_name_char(*c);
             if (!name_chars) return false;
-            const auto found = std::find(head_.begin(), head_.end(), std::string_view(p, length));
-            cell.head = found == head_.end() ? RawCell::kNotInHead
-                                             : static_cast<std::uint16_t>(found - head_.begin());
+            const std::string_view name(p, length);
+            const std::size_t found =
+                static_cast<std::size_t>(std::find(head, head + head_size, name) - head);
+            if (found == head_size) {
+                cell.head = RawCell::kNotInHead;
+            } else {
+                cell.head = static_cast<std::uint16_t>(found);
+                next_head = found + 1;
+            }
         }
-        if (cell.head != RawCell::kNotInHead) next_head = cell.head + 1u;
         cell.column = std::string_view(p, length);
-        const char* v = eq + 1;
-        cell.line = line_;
-        cell.column_number = column_at(v);
+        const char* const v = eq + 1;
+        cell.line = line;
+        cell.column_number = static_cast<std::uint32_t>(v - line_start + 1);
         if (*v == '\'') {
-            const char* const close = cursor_.next_second(v + 1);
-            if (close == end_ || *close != '\'') return false;
+#if defined(__SSE2__)
+            const QuoteSearch close = sse2 ? find_quote_sse2(v + 1, end) : find_quote_portable(v + 1, end);
+#else
+            const QuoteSearch close = find_quote_portable(v + 1, end);
+#endif
+            if (close.at == nullptr || *close.at != '\'') return false;
+            std::string_view text(v + 1, static_cast<std::size_t>(close.at - v - 1));
+            if (!close.ascii && invalid_utf8_at(text) != std::string_view::npos) return false;
+            // Kept at once: a row that the checked reader then reads again
+            // leaves at most its own strings in the arena.
+            if (strings != nullptr) text = strings->keep(text);
             cell.kind = CellKind::string;
-            cell.text = std::string_view(v + 1, static_cast<std::size_t>(close - v - 1));
-            if (invalid_utf8_at(cell.text) != std::string_view::npos) return false;
-            p = close + 1;
+            cell.whole = 0;
+            cell.text = text;
+            p = close.at + 1;
+            if (p >= plain_end) return false;
         } else {
             const bool negative = *v == '-';
             const char* q = v + negative;
-            const Digits digits = whole_digits(q, end_);
+            const Digits digits = whole_digits(q);
             if (digits.count == 0) return false;
             q += digits.count;
-            cell.kind = CellKind::whole;
-            cell.whole = negative ? -std::int64_t{digits.value} : std::int64_t{digits.value};
+            CellKind kind = CellKind::whole;
             if (*q == '.') {
-                if (end_ - q < 9) return false;
                 const Digits fraction = leading_digits(q + 1);
                 if (fraction.count == 0 || fraction.count == 8) return false;
                 q += 1 + fraction.count;
-                cell.kind = CellKind::real;
+                kind = CellKind::real;
             }
             if (*q == 'e' || *q == 'E') return false;
+            const std::int64_t magnitude = digits.value;
+            cell.whole = negative ? -magnitude : magnitude;
+            cell.kind = kind;
             cell.text = std::string_view(v, static_cast<std::size_t>(q - v));
             p = q;
         }
-        if (p == end_ || *p != ',') return false;
+        if (*p != ',') return false;
         ++p;
     }
     ++p;  // `}`
-    if (p != end_ && *p != '\n') return false;
+    if (*p != '\n') return false;
     number = row.value;
-    if (p == end_) {
-        pos_ = end_;
-    } else {
-        pos_ = p + 1;
-        line_start_ = pos_;
-        ++line_;
-    }
+    cell_count_ = count;
+    pos_ = p + 1;
+    line_start_ = pos_;
+    ++line_;
     return true;
 }
 

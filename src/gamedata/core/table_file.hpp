@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,10 @@ public:
     bool read_head(std::vector<std::string_view>& columns);
 
     enum class Status { row, bad_row, end };
-    // The next row line; `cells` is overwritten. Each cell carries its
-    // column's position in the head.
-    Status next_row(std::uint32_t& number, std::vector<RawCell>& cells);
+    // The next row line. Its cells, each with its column's position in the
+    // head, stand in `cells()` until the next call.
+    Status next_row(std::uint32_t& number);
+    [[nodiscard]] std::span<const RawCell> cells() const noexcept { return {cells_.data(), cell_count_}; }
 
     // The line of the row that `next_row` read last, after any comment lines.
     [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }
@@ -43,8 +45,11 @@ private:
     // Reads a well-formed row line at `pos_` with the help of the block
     // masks. At anything else it returns false having changed nothing, and
     // the checked reader below reads the line again and reports it.
-    bool read_plain_row(std::uint32_t& number, std::vector<RawCell>& cells);
-    Status keep_strings(Status status, std::vector<RawCell>& cells);
+    bool read_plain_row(std::uint32_t& number);
+    // Copies the string cells of the row into the arena, if there is one.
+    void keep_strings();
+    // A cleared cell after the row's cells so far.
+    RawCell& add_cell();
 
     // The cell and value readers take the position and the end of the line
     // and return the position after what they read, or null after reporting
@@ -73,6 +78,16 @@ private:
     // Line feeds with the ends of column names, and with the ends of strings.
     BlockCursor<ByteSet<'=', '\n'>, ByteSet<'\'', '\n'>> cursor_;
     std::string row_prefix_;  // `<table>[`, padded for compares by words
+    // Where the plain reader may start a cell: a cell's name, its number or
+    // the opening of the next can be read by words from there without
+    // passing the end. The last lines are left to the checked reader.
+    const char* plain_end_;
+    // Each column name of the head followed by `=`, padded for compares by
+    // words: `head_eq_[i]` is where the name at head position i starts.
+    std::string head_eq_bytes_;
+    std::vector<std::uint32_t> head_eq_;
+    std::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
+    std::size_t cell_count_ = 0;
 };
 
 // Reports the first NUL byte of `text`, if any; data files are text.

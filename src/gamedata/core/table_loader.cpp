@@ -47,7 +47,6 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
 
     // Rows, one pass.
     const CellContext ctx{arena, sink};
-    std::vector<RawCell> cells;
     std::vector<RowPlace>& places = out.places;
     std::vector<std::uint32_t>& cell_columns = out.cell_columns;
     const std::size_t hint = reader.row_count_hint();
@@ -63,7 +62,7 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
     std::uint32_t number = 0;
     for (;;) {
         number = 0;  // stays 0 when the row line is broken before its number
-        const auto status = reader.next_row(number, cells);
+        const auto status = reader.next_row(number);
         if (status == TableFileReader::Status::end) break;
         const std::uint32_t line = reader.row_line();
         if (number != 0 && number != next_number && number != shifted_number) {
@@ -85,33 +84,36 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
         // A row with a broken or missing cell is not completed: its rules
         // would only repeat the fault already reported.
         bool cells_sound = true;
+        std::size_t columns_seen = 0;
+        const std::span<const RawCell> cells = reader.cells();
         for (const RawCell& cell : cells) {
-            const std::size_t c = cell.head == RawCell::kNotInHead ? kNoColumn : column_of_head[cell.head];
-            const std::uint32_t name_column = cell.name_column;
-            if (c == kNoColumn) {
-                sink.report(cell.line, name_column,
+            // The head matched the columns above, so a cell in the head has one.
+            if (cell.head == RawCell::kNotInHead) {
+                sink.report(cell.line, cell.name_column,
                             "expected a column of the head; `" + std::string(cell.column) + "` is none");
                 cells_sound = false;
                 continue;
             }
+            const std::size_t c = column_of_head[cell.head];
             const ColumnBase& column = columns[c];
             if (seen_in_row[c] == expected) {
-                sink.report(cell.line, name_column,
+                sink.report(cell.line, cell.name_column,
                             "expected each column once per row; `" + std::string(cell.column) + "` repeats");
                 cells_sound = false;
                 continue;
             }
             seen_in_row[c] = expected;
+            ++columns_seen;
             if (keep_cell_columns)
                 cell_columns[cell_columns.size() - columns.size() + c] = cell.column_number;
-            if (cell.text_key && !column.text_column) {
-                sink.report(cell.line, name_column,
+            if (cell.text_key && !column.text_column) [[unlikely]] {
+                sink.report(cell.line, cell.name_column,
                             "expected `" + std::string(cell.column) +
                                 "` without the underscore: it is no text column");
                 cells_sound = false;
                 continue;
             }
-            if (cell.kind != column.kind) {
+            if (cell.kind != column.kind) [[unlikely]] {
                 ctx.expected(cell, std::string(to_string(column.kind)) + ", found " +
                                        std::string(to_string(cell.kind)));
                 cells_sound = false;
@@ -119,12 +121,14 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
             }
             if (!column.parse(row, cell, ctx)) cells_sound = false;
         }
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (seen_in_row[c] != expected && !columns[c].may_be_absent) {
-                cells_sound = false;
-                sink.report(line, 1,
-                            "expected a cell for `" + std::string(columns[c].name) + "` in row " +
-                                std::to_string(number));
+        if (columns_seen != columns.size()) {
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (seen_in_row[c] != expected && !columns[c].may_be_absent) {
+                    cells_sound = false;
+                    sink.report(line, 1,
+                                "expected a cell for `" + std::string(columns[c].name) + "` in row " +
+                                    std::to_string(number));
+                }
             }
         }
         if (rows.complete != nullptr && cells_sound) rows.complete(row, RowCheck(sink, line, cells));
