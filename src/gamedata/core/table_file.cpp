@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 
+#include "gamedata/core/hash_index.hpp"
 #include "gamedata/core/utf8.hpp"
 
 namespace gamedata::detail {
@@ -72,7 +72,7 @@ TableFileReader::TableFileReader(std::string_view text, std::string_view table_n
       scanner_(scanner()),
       strings_(strings),
       cursor_(begin_, end_, scanner_),
-      row_prefix_(std::string(table_name) + '[' + std::string(8, '\0')),
+      row_prefix_(std::string(table_name) + '[' + std::string(16, '\0')),
       plain_end_(begin_) {}
 
 RawCell& TableFileReader::add_cell() {
@@ -119,9 +119,15 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     const std::size_t eol = std::min(text.find('\n'), text.size());
     std::string_view rest = text.substr(head_prefix.size(), eol - head_prefix.size());
     bool ok = true;
-    // A set rather than a scan of the names so far: a damaged head may hold
-    // any number of names.
-    std::unordered_set<std::string_view> seen;
+    // An index rather than a scan of the names so far: a damaged head may
+    // hold any number of names.
+    std::size_t names = 1;
+    for (std::size_t bar = rest.find(" | "); bar != std::string_view::npos; bar = rest.find(" | ", bar + 3))
+        ++names;
+    columns.reserve(names);
+    StringIndex seen;
+    seen.reserve(names);
+    const auto name_at = [&columns](std::uint32_t i) { return columns[i]; };
     while (true) {
         const std::size_t bar = rest.find(" | ");
         const std::string_view raw = rest.substr(0, bar);
@@ -132,7 +138,7 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
                  "expected a column name of letters, digits and underscores, found " + quoted(raw));
             ok = false;
         } else {
-            if (!seen.insert(name).second) {
+            if (seen.insert(name, static_cast<std::uint32_t>(columns.size()), name_at) != kNoRow) {
                 fail(raw.data(), "expected each column once in the head; " + quoted(name) + " repeats");
                 ok = false;
             }
@@ -150,7 +156,7 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
         head_eq_bytes_ += name;
         head_eq_bytes_ += '=';
     }
-    head_eq_bytes_.append(8, '\0');
+    head_eq_bytes_.append(16, '\0');
     std::size_t longest = 0;
     for (const std::string_view name : head_) longest = std::max(longest, name.size());
     const std::size_t margin = table_name_.size() + longest + 64;
@@ -237,10 +243,21 @@ void TableFileReader::keep_strings() {
 
 namespace {
 
-// Whether the `n` bytes at `a` and `b` are equal; reads both in words of
-// eight bytes, so each must be followed by readable bytes up to a multiple
-// of eight.
+// Whether the `n` bytes at `a` and `b` are equal; reads both in blocks of
+// sixteen bytes, so each must be followed by readable bytes up to a
+// multiple of sixteen.
 bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
+#if defined(__SSE2__)
+    const auto differ = [](const char* x, const char* y) {
+        const __m128i bx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+        const __m128i by = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+        return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bx, by))) & 0xFFFFu;
+    };
+    for (; n >= 16; n -= 16, a += 16, b += 16) {
+        if (differ(a, b) != 0) return false;
+    }
+    return n == 0 || (differ(a, b) & ((1u << n) - 1)) == 0;
+#else
     if constexpr (std::endian::native != std::endian::little) return std::memcmp(a, b, n) == 0;
     std::uint64_t wa;
     std::uint64_t wb;
@@ -253,6 +270,7 @@ bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
     std::memcpy(&wa, a, 8);
     std::memcpy(&wb, b, 8);
     return ((wa ^ wb) & (~std::uint64_t{0} >> (64 - 8 * n))) == 0;
+#endif
 }
 
 // A whole number's digits at `p`: at most sixteen digits, else none. Reads
