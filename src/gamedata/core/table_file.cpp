@@ -152,7 +152,8 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     head_ = columns;
     cells_.resize(head_.size());
     for (const std::string_view name : head_) {
-        head_eq_.push_back(static_cast<std::uint32_t>(head_eq_bytes_.size()));
+        head_eq_.push_back(
+            {static_cast<std::uint32_t>(head_eq_bytes_.size()), static_cast<std::uint32_t>(name.size())});
         head_eq_bytes_ += name;
         head_eq_bytes_ += '=';
     }
@@ -287,25 +288,39 @@ Digits whole_digits(const char* p) noexcept {
 
 }  // namespace
 
+const char* TableFileReader::find_plain_name(const char* p, RawCell& cell, std::size_t& next_head) {
+    const char* const eq = cursor_.next_first(p);
+    if (eq == end_ || *eq != '=') return nullptr;
+    const char* name_end = eq;
+    while (name_end != p && name_end[-1] == ' ') --name_end;
+    const auto length = static_cast<std::size_t>(name_end - p);
+    bool name_chars = length != 0;
+    for (const char* c = p; c != name_end; ++c) name_chars &= is_name_char(*c);
+    if (!name_chars) return nullptr;
+    cell.column = std::string_view(p, length);
+    const auto found =
+        static_cast<std::size_t>(std::find(head_.begin(), head_.end(), cell.column) - head_.begin());
+    if (found == head_.size()) {
+        cell.head = RawCell::kNotInHead;
+    } else {
+        cell.head = static_cast<std::uint16_t>(found);
+        next_head = found + 1;
+    }
+    return eq;
+}
+
 bool TableFileReader::read_plain_row(std::uint32_t& number) {
     // Every cell starts before plain_end, so that its name, its number and
     // the byte after them are read without checks against the end. The
     // members are copied to locals: stores to the cells could otherwise
     // alias them and force a reload per cell.
     const char* const plain_end = plain_end_;
-    const char* const end = end_;
     const char* const line_start = line_start_;
-    const std::string_view* const head = head_.data();
-    const std::size_t head_size = head_.size();
-    const char* const head_eq = head_eq_bytes_.data();
-    const std::uint32_t* const head_eq_at = head_eq_.data();
+    const char* const names = head_eq_bytes_.data();
+    const HeadName* const head = head_eq_.data();
+    const std::size_t head_size = head_eq_.size();
     RawCell* const cells = cells_.data();
-    const std::size_t capacity = cells_.size();
     const std::uint32_t line = line_;
-    Arena* const strings = strings_;
-#if defined(__SSE2__)
-    const bool sse2 = scanner_ == Scanner::sse2;
-#endif
 
     const char* p = pos_;
     const std::size_t prefix = table_name_.size() + 1;
@@ -323,8 +338,9 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
         if (p >= plain_end) return false;
         if (*p == '}') break;
         // More cells than the head has columns: a repeat or an unknown
-        // column, for the checked reader to report.
-        if (count == capacity) return false;
+        // column, for the checked reader to report (the cells hold at least
+        // one per column).
+        if (count == head_size) return false;
         RawCell& cell = cells[count++];
         cell.name_column = static_cast<std::uint32_t>(p - line_start + 1);
         const bool text_key = *p == '_';
@@ -332,52 +348,21 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
         p += text_key;
         // Mostly the column after the previous cell's, then `=`.
         const char* eq;
-        std::size_t length;
-        if (next_head < head_size &&
-            same_bytes(p, head_eq + head_eq_at[next_head], (length = head[next_head].size()) + 1)) {
-            eq = p + length;
+        if (next_head < head_size && same_bytes(p, names + head[next_head].at, head[next_head].size + 1)) {
+            eq = p + head[next_head].size;
+            cell.column = std::string_view(p, head[next_head].size);
             cell.head = static_cast<std::uint16_t>(next_head);
             ++next_head;
         } else {
-            eq = cursor_.next_first(p);
-            if (eq == end || *eq != '=') return false;
-            const char* name_end = eq;
-            while (name_end != p && name_end[-1] == ' ') --name_end;
-            length = static_cast<std::size_t>(name_end - p);
-            bool name_chars = length != 0;
-            for (const char* c = p; c != name_end; ++c) name_chars &= is_name_char(*c);
-            if (!name_chars) return false;
-            const std::string_view name(p, length);
-            const std::size_t found =
-                static_cast<std::size_t>(std::find(head, head + head_size, name) - head);
-            if (found == head_size) {
-                cell.head = RawCell::kNotInHead;
-            } else {
-                cell.head = static_cast<std::uint16_t>(found);
-                next_head = found + 1;
-            }
+            eq = find_plain_name(p, cell, next_head);
+            if (eq == nullptr) return false;
         }
-        cell.column = std::string_view(p, length);
         const char* const v = eq + 1;
         cell.line = line;
         cell.column_number = static_cast<std::uint32_t>(v - line_start + 1);
         if (*v == '\'') {
-#if defined(__SSE2__)
-            const QuoteSearch close = sse2 ? find_quote_sse2(v + 1, end) : find_quote_portable(v + 1, end);
-#else
-            const QuoteSearch close = find_quote_portable(v + 1, end);
-#endif
-            if (close.at == nullptr || *close.at != '\'') return false;
-            std::string_view text(v + 1, static_cast<std::size_t>(close.at - v - 1));
-            if (!close.ascii && invalid_utf8_at(text) != std::string_view::npos) return false;
-            // Kept at once: a row that the checked reader then reads again
-            // leaves at most its own strings in the arena.
-            if (strings != nullptr) text = strings->keep(text);
-            cell.kind = CellKind::string;
-            cell.whole = 0;
-            cell.text = text;
-            p = close.at + 1;
-            if (p >= plain_end) return false;
+            p = read_plain_string(v, cell);
+            if (p == nullptr || p >= plain_end) return false;
         } else {
             const bool negative = *v == '-';
             const char* q = v + negative;
@@ -409,6 +394,25 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
     line_start_ = pos_;
     ++line_;
     return true;
+}
+
+const char* TableFileReader::read_plain_string(const char* v, RawCell& cell) {
+#if defined(__SSE2__)
+    const QuoteSearch close =
+        scanner_ == Scanner::sse2 ? find_quote_sse2(v + 1, end_) : find_quote_portable(v + 1, end_);
+#else
+    const QuoteSearch close = find_quote_portable(v + 1, end_);
+#endif
+    if (close.at == nullptr || *close.at != '\'') return nullptr;
+    std::string_view text(v + 1, static_cast<std::size_t>(close.at - v - 1));
+    if (!close.ascii && invalid_utf8_at(text) != std::string_view::npos) return nullptr;
+    // Kept at once: a row that the checked reader then reads again leaves
+    // at most its own strings in the arena.
+    if (strings_ != nullptr) text = strings_->keep(text);
+    cell.kind = CellKind::string;
+    cell.whole = 0;
+    cell.text = text;
+    return close.at + 1;
 }
 
 const char* TableFileReader::read_cell(const char* p, const char* eol, std::size_t& next_head,

@@ -46,6 +46,13 @@ private:
     // masks. At anything else it returns false having changed nothing, and
     // the checked reader below reads the line again and reports it.
     bool read_plain_row(std::uint32_t& number);
+    // A cell name at `p` that is not the expected column's: its `=`, or null
+    // where the plain reader must give the line up. Sets the cell's head
+    // position and column and moves `next_head` after it.
+    const char* find_plain_name(const char* p, RawCell& cell, std::size_t& next_head);
+    // The string cell whose opening quote is at `v`: the position after its
+    // closing quote, or null where the plain reader must give the line up.
+    const char* read_plain_string(const char* v, RawCell& cell);
     // Copies the string cells of the row into the arena, if there is one.
     void keep_strings();
     // A cleared cell after the row's cells so far.
@@ -83,9 +90,14 @@ private:
     // passing the end. The last lines are left to the checked reader.
     const char* plain_end_;
     // Each column name of the head followed by `=`, padded for compares by
-    // words: `head_eq_[i]` is where the name at head position i starts.
+    // blocks: head position i is the name at `head_eq_[i].at`, of `size`
+    // bytes before the `=`.
+    struct HeadName {
+        std::uint32_t at;
+        std::uint32_t size;
+    };
     std::string head_eq_bytes_;
-    std::vector<std::uint32_t> head_eq_;
+    std::vector<HeadName> head_eq_;
     std::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
     std::size_t cell_count_ = 0;
 };
