@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gamedata/core/language.hpp"
+#include "gamedata/core/scan.hpp"
 #include "gamedata/core/settings.hpp"
 #include "gamedata/core/texts.hpp"
+#include "gamedata/core/utf8.hpp"
 #include "support/parse.hpp"
 
 namespace gamedata {
@@ -75,6 +80,108 @@ TEST(TextTable, MalformedInputIsReportedWithPlace) {
         EXPECT_FALSE(parsed.table) << c.what;
         ASSERT_FALSE(parsed.diagnostics.empty()) << c.what;
         EXPECT_EQ(to_string(parsed.diagnostics.front()), c.diagnostic) << c.what;
+    }
+}
+
+using detail::Scanner;
+
+constexpr Scanner kScanners[] = {Scanner::checked, Scanner::portable, Scanner::sse2};
+
+struct UseScanner {
+    explicit UseScanner(Scanner s) { detail::use_scanner(s); }
+    ~UseScanner() { detail::use_scanner(detail::has_sse2() ? Scanner::sse2 : Scanner::portable); }
+};
+
+// Everything a parse hands out, as text: the diagnostics, then each entry.
+std::string outcome(std::string_view text, Scanner scanner) {
+    const UseScanner use(scanner);
+    const auto parsed = parse_text(text);
+    std::string out;
+    for (const Diagnostic& d : parsed.diagnostics) out += to_string(d) + '\n';
+    if (parsed.table) {
+        for (const TextEntry& e : parsed.table->entries())
+            out += std::string(e.key) + '|' + std::string(e.text) + '\n';
+    }
+    return out;
+}
+
+// Keys, texts, escapes, bytes above ASCII and faults at each place of the
+// 16-byte windows that the readings by masks look through, and past them.
+TEST(TextTable, EachPlaceInAWindowReadsAlikeByEveryScanner) {
+    const std::string head = "cfg_x_kv = {\n";
+    const std::string bad_byte = detail::invalid_utf8_message(0xFF);
+    const std::string bad_continuation = detail::invalid_utf8_message(0xA0);
+    for (std::size_t n = 0; n <= 40; ++n) {
+        const std::string x(n, 'x');
+        const std::string column = std::to_string(6 + n);  // of the byte after n of x in `a = "`
+        const struct {
+            std::string line;
+            std::string expected;  // the outcome: entries, or the first diagnostic
+        } cases[] = {
+            {"k" + std::string(n, 'e') + " = \"v\",", "k" + std::string(n, 'e') + "|v\n"},
+            {"a = \"" + x + "\",", "a|" + x + "\n"},
+            {"a = \"" + x + "\xC3\xA9" + "yy\",", "a|" + x + "\xC3\xA9yy\n"},
+            {"a = \"" + x + "\\n" + "y\",", "a|" + x + "\ny\n"},
+            {"a = \"" + x + "\\065\\66y\",", "a|" + x + "ABy\n"},
+            {"a = \"" + x + "\xFF\",", "t:2:" + column + ": " + bad_byte + "\n"},
+            {"a = \"" + x + "\\255y\",", "t:2:" + column + ": " + bad_byte + "\n"},
+            {"a = \"" + x + "\\t\",",
+             "t:2:" + column + ": expected the escape `\\n` or `\\` with one to three decimal digits\n"},
+            {"a = \"" + x + "\n", "t:2:" + column + ": expected `\"` closing the text (unterminated text)\n"},
+            // Columns after escapes: each escape is one byte of the text.
+            {"a = \"\\194\\160" + x + "\xA0\",",
+             "t:2:" + std::to_string(14 + n) + ": " + bad_continuation + "\n"},
+            {"a = \"\\n\\n" + x + "\\255\",", "t:2:" + std::to_string(10 + n) + ": " + bad_byte + "\n"},
+        };
+        for (const auto& c : cases) {
+            for (const std::string tail : {"\n}\n", "\n}"}) {
+                const std::string text = head + c.line + tail;
+                for (const Scanner s : kScanners) {
+                    std::string got = outcome(text, s);
+                    if (c.expected.starts_with("t:")) got = got.substr(0, got.find('\n') + 1);
+                    EXPECT_EQ(got, c.expected) << static_cast<int>(s) << " " << c.line << tail.size();
+                }
+            }
+        }
+    }
+}
+
+// Lines that cross windows, escapes, bytes above ASCII, blanks, and the last
+// line without its line feed.
+const std::string kTextFile =
+    "cfg_x_kv = {\n"
+    "ARMOR_ERROR0 = \"Equipment not exist\",\n"
+    "a_rather_long_text_key_of_forty_bytes_1 = \"" +
+    std::string(40, 't') +
+    "\",\n"
+    "b=\"\\227\\128\\128Go to\\n\\194\\160:\",\n"
+    "c   =   \"trail  \",  \n"
+    "d = \"\xC3\xA9t\xC3\xA9 \xE3\x80\x80 \xF0\x9F\x98\x80 end of a text\",\n"
+    "e = \"\",\n"
+    "}";
+
+// Every byte of the file replaced by each of the bytes that the readers
+// look for, or removed, or the file cut there: each scanner reads the
+// damaged file as the checked reading does, diagnostics included.
+TEST(TextTable, DamagedFilesReadAlikeByEveryScanner) {
+    const std::string reference = outcome(kTextFile, Scanner::checked);
+    ASSERT_NE(reference.find("e|\n"), std::string::npos) << reference;
+    for (const Scanner s : kScanners) EXPECT_EQ(outcome(kTextFile, s), reference) << static_cast<int>(s);
+    const std::string_view replacements = "\"\\\n =,}_n09a\x80\xC3\xFF";
+    for (std::size_t i = 0; i < kTextFile.size(); ++i) {
+        for (std::size_t r = 0; r <= replacements.size() + 1; ++r) {
+            std::string damaged = kTextFile;
+            if (r == replacements.size()) {
+                damaged.erase(i, 1);
+            } else if (r == replacements.size() + 1) {
+                damaged.resize(i);
+            } else {
+                damaged[i] = replacements[r];
+            }
+            const std::string checked = outcome(damaged, Scanner::checked);
+            EXPECT_EQ(outcome(damaged, Scanner::portable), checked) << i << ' ' << r;
+            EXPECT_EQ(outcome(damaged, Scanner::sse2), checked) << i << ' ' << r;
+        }
     }
 }
 

@@ -1,30 +1,58 @@
 #include "gamedata/core/text_table.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "gamedata/core/scan.hpp"
 #include "gamedata/core/table_file.hpp"
 #include "gamedata/core/utf8.hpp"
 
 namespace gamedata {
 namespace {
 
-bool is_digit(char c) {
+constexpr bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
-bool is_key_char(char c) {
+constexpr bool is_key_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_';
 }
-bool is_letter(char c) {
+constexpr bool is_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Counts in runs of 255 bytes into a byte-wide counter, which the compiler
-// turns into wide compares and adds (std::count widens every byte to 64 bits
-// and takes several times as long).
+// Counts into byte-wide counters, emptied before they can overflow: with
+// SSE2 sixteen of them, four line feeds at most in each per 64-byte step;
+// else one per run of 255 bytes, which the compiler turns into wide compares
+// and adds (std::count widens every byte to 64 bits and takes several times
+// as long).
 std::size_t count_line_feeds(std::string_view text) {
     std::size_t count = 0;
+#if defined(__SSE2__)
+    const __m128i line_feed = _mm_set1_epi8('\n');
+    while (text.size() >= 64) {
+        const std::size_t steps = std::min<std::size_t>(text.size() / 64, 63);
+        const char* p = text.data();
+        __m128i in_run = _mm_setzero_si128();  // each compare adds -1 or 0 to a byte
+        for (std::size_t i = 0; i < steps; ++i, p += 64) {
+            for (int k = 0; k < 4; ++k) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+                in_run = _mm_sub_epi8(in_run, _mm_cmpeq_epi8(bytes, line_feed));
+            }
+        }
+        const __m128i sums = _mm_sad_epu8(in_run, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+        text.remove_prefix(steps * 64);
+    }
+#endif
     while (!text.empty()) {
         const std::size_t run = std::min<std::size_t>(text.size(), 255);
         std::uint8_t in_run = 0;
@@ -35,12 +63,72 @@ std::size_t count_line_feeds(std::string_view text) {
     return count;
 }
 
+// The classes of bytes that the reading by windows looks for; a window is
+// the 16 bytes from some position, and its bits say which of them are in
+// the classes asked for.
+enum ByteClass : std::uint8_t {
+    kNonKey = 1,    // no letter, digit or `_`
+    kTextEnd = 2,   // `"` or a line feed
+    kEscape = 4,    // `\`
+    kNonAscii = 8,  // 0x80 and above
+};
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        std::uint8_t k = is_key_char(c) ? 0 : kNonKey;
+        if (c == '"' || c == '\n') k |= kTextEnd;
+        if (c == '\\') k |= kEscape;
+        if (b >= 0x80) k |= kNonAscii;
+        classes[b] = k;
+    }
+    return classes;
+}();
+
+template <bool Sse2, std::uint8_t classes>
+std::uint32_t window_bits(const char* p) noexcept {
+#if defined(__SSE2__)
+    if constexpr (Sse2) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hits = _mm_setzero_si128();
+        if constexpr ((classes & kNonKey) != 0) {
+            // Letters folded to lower case, then each range moved to the
+            // bottom of the signed bytes, where one compare bounds it.
+            const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+            const __m128i letter =
+                _mm_cmplt_epi8(_mm_add_epi8(lower, _mm_set1_epi8(static_cast<char>(128 - 'a'))),
+                               _mm_set1_epi8(static_cast<char>(-128 + 26)));
+            const __m128i digit =
+                _mm_cmplt_epi8(_mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(128 - '0'))),
+                               _mm_set1_epi8(static_cast<char>(-128 + 10)));
+            const __m128i key =
+                _mm_or_si128(_mm_or_si128(letter, digit), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+            hits = _mm_andnot_si128(key, _mm_set1_epi8(-1));
+        }
+        if constexpr ((classes & kTextEnd) != 0) {
+            hits = _mm_or_si128(hits, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        }
+        if constexpr ((classes & kEscape) != 0)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+        if constexpr ((classes & kNonAscii) != 0)
+            hits = _mm_or_si128(hits, bytes);  // the top bit is what counts
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+    }
+#endif
+    std::uint32_t bits = 0;
+    for (unsigned i = 0; i < 16; ++i) {
+        bits |= std::uint32_t{(kByteClasses[static_cast<unsigned char>(p[i])] & classes) != 0} << i;
+    }
+    return bits;
+}
+
 // A cursor over the writable file buffer; decoded texts are written back
 // into the same bytes, which never grow.
 class TextFileParser {
 public:
     TextFileParser(char* data, std::size_t size, DiagnosticSink& sink)
-        : data_(data), size_(size), sink_(sink) {}
+        : data_(data), size_(size), sink_(sink), scanner_(detail::scanner()) {}
 
     bool opening_line(std::string_view name) {
         const std::size_t start = pos_;
@@ -59,7 +147,113 @@ public:
 
     enum class Line { entry, bad, closing, eof };
 
+    // Reads the line that begins at the cursor.
     Line next(TextEntry& entry) {
+        Line line = Line::bad;
+        if (scanner_ == Scanner::sse2 && read_plain<true>(entry, line)) return line;
+        if (scanner_ == Scanner::portable && read_plain<false>(entry, line)) return line;
+        return read_checked(entry);
+    }
+
+    [[nodiscard]] std::uint32_t line() const noexcept { return line_; }
+
+private:
+    using Scanner = detail::Scanner;
+
+    // Reads an entry line by windows, or returns false, having changed
+    // nothing, when the line is not plainly an entry (a closing `}`, the end
+    // of the file, or a fault anywhere before the closing quote): the checked
+    // reading then reads it and says why.
+    template <bool Sse2>
+    bool read_plain(TextEntry& entry, Line& line) {
+        const char* const end = data_ + size_;
+        const char* const key = data_ + pos_;
+        if (key == end || !is_letter(*key)) return false;
+        // A window past the end holds NUL bytes, which end a key.
+        const char* p = key;
+        std::uint32_t bits;
+        while ((bits = window_bits<Sse2, kNonKey>(window(p, end))) == 0) p += 16;
+        p += std::countr_zero(bits);
+        const char* const key_end = p;
+        if (end - p >= 4 && std::memcmp(p, " = \"", 4) == 0) {
+            p += 4;
+        } else {
+            while (p != end && *p == ' ') ++p;
+            if (p == end || *p++ != '=') return false;
+            while (p != end && *p == ' ') ++p;
+            if (p == end || *p++ != '"') return false;
+        }
+        const char* const text = p;
+        while ((bits = window_bits<Sse2, kTextEnd | kEscape | kNonAscii>(window(p, end))) == 0) {
+            p += 16;
+            if (p >= end) return false;
+        }
+        p += std::countr_zero(bits);
+        const char* first_escape = nullptr;
+        bool non_ascii = false;
+        if (*p != '"') {
+            // Each of an escape and a byte above ASCII is looked for until
+            // the first one.
+            if (!find_quote<Sse2>(p, first_escape, non_ascii)) return false;
+        }
+        entry.key = std::string_view(key, static_cast<std::size_t>(key_end - key));
+        const auto quote = static_cast<std::size_t>(p - data_);
+        if (first_escape == nullptr && end - p >= 3 && p[1] == ',' && p[2] == '\n' &&
+            (!non_ascii ||
+             detail::invalid_utf8_at({text, static_cast<std::size_t>(p - text)}) == std::string_view::npos)) {
+            entry.text = std::string_view(text, static_cast<std::size_t>(p - text));
+            pos_ = quote + 3;
+            ++line_;
+            line_start_ = pos_;
+            line = Line::entry;
+            return true;
+        }
+        pos_ = static_cast<std::size_t>(text - data_);
+        line = read_text(entry, quote, first_escape ? static_cast<std::size_t>(first_escape - data_) : quote,
+                         non_ascii || first_escape);
+        return true;
+    }
+
+    // From `p`, at an escape or a byte above ASCII in a text, to the closing
+    // quote; false at the end of the line or the file. After the first
+    // escape only the end is looked for: the decoding checks the rest.
+    template <bool Sse2>
+    bool find_quote(const char*& p, const char*& first_escape, bool& non_ascii) {
+        const char* const end = data_ + size_;
+        while (true) {
+            if (*p == '"') return true;
+            if (*p == '\n') return false;
+            if (*p == '\\') {
+                first_escape = p;
+            } else {
+                non_ascii = true;
+            }
+            ++p;
+            std::uint32_t bits = 0;
+            while (true) {
+                if (p >= end) return false;
+                const char* const w = window(p, end);
+                bits = first_escape == nullptr ? window_bits<Sse2, kTextEnd | kEscape>(w)
+                                               : window_bits<Sse2, kTextEnd>(w);
+                if (bits != 0) break;
+                p += 16;
+            }
+            p += std::countr_zero(bits);
+        }
+    }
+
+    // 16 readable bytes from `p`: the file's own, or a copy padded with NUL
+    // bytes where the file ends sooner (a NUL is in no class but kNonKey).
+    const char* window(const char* p, const char* end) noexcept {
+        if (end - p >= 16) return p;
+        const auto left = static_cast<std::size_t>(end - p);
+        std::memset(tail_, 0, sizeof tail_);
+        std::memcpy(tail_, p, left);
+        return tail_;
+    }
+
+    // Reads a line byte by byte.
+    Line read_checked(TextEntry& entry) {
         if (pos_ >= size_) {
             sink_.report(line_, column(), "expected `}` closing the table, the file ends");
             return Line::eof;
@@ -83,35 +277,40 @@ public:
         skip_blanks();
         if (!take('"')) return bad("expected `\"` opening the text");
         // No text holds a double quote, so the first one on the line closes
-        // the text. Bytes move only from the first escape on.
-        char* const text_start = data_ + pos_;
+        // the text.
         const std::size_t line_end = find(pos_, size_, '\n');
         const std::size_t quote = find(pos_, line_end, '"');
         if (quote == line_end) {
             pos_ = line_end;
             return bad("expected `\"` closing the text (unterminated text)");
         }
+        return read_text(entry, quote, find(pos_, quote, '\\'), true);
+    }
+
+    // Reads the text from the cursor, just after its opening quote, to the
+    // closing `quote`, and the rest of the line. Bytes move only from the
+    // first escape on; the text is checked to be UTF-8 when `check_utf8`.
+    Line read_text(TextEntry& entry, std::size_t quote, std::size_t first_escape, bool check_utf8) {
+        char* const text_start = data_ + pos_;
         const std::uint32_t text_column = column();
-        pos_ = find(pos_, quote, '\\');
-        // From the first escape on, the column of each decoded byte, so that
-        // a byte that is no UTF-8 is reported where it was written.
-        const auto first_escape = static_cast<std::size_t>(data_ + pos_ - text_start);
-        source_columns_.clear();
+        // Where each escape's byte went and the column after the escape,
+        // so that a byte that is no UTF-8 is reported where it was written.
+        escapes_.clear();
+        pos_ = first_escape;
         char* out = data_ + pos_;
         while (pos_ < quote) {
             const char c = data_[pos_];
             if (c != '\\') {
-                source_columns_.push_back(column());
                 *out++ = c;
                 ++pos_;
                 continue;
             }
             const std::uint32_t escape_column = column();
-            source_columns_.push_back(escape_column);
             ++pos_;
             if (pos_ < quote && data_[pos_] == 'n') {
-                *out++ = '\n';
                 ++pos_;
+                escapes_.push_back({static_cast<std::uint32_t>(out - text_start), escape_column, column()});
+                *out++ = '\n';
             } else if (pos_ < quote && is_digit(data_[pos_])) {
                 unsigned value = 0;
                 for (int digits = 0; digits < 3 && pos_ < quote && is_digit(data_[pos_]); ++digits) {
@@ -129,6 +328,7 @@ public:
                     skip_line();
                     return Line::bad;
                 }
+                escapes_.push_back({static_cast<std::uint32_t>(out - text_start), escape_column, column()});
                 *out++ = static_cast<char>(value);
             } else {
                 sink_.report(line_, escape_column,
@@ -138,12 +338,9 @@ public:
             }
         }
         entry.text = std::string_view(text_start, static_cast<std::size_t>(out - text_start));
-        const std::size_t invalid = detail::invalid_utf8_at(entry.text);
+        const std::size_t invalid = check_utf8 ? detail::invalid_utf8_at(entry.text) : std::string_view::npos;
         if (invalid != std::string_view::npos) {
-            const std::uint32_t at = invalid < first_escape
-                                         ? text_column + static_cast<std::uint32_t>(invalid)
-                                         : source_columns_[invalid - first_escape];
-            sink_.report(line_, at,
+            sink_.report(line_, source_column(text_column, invalid),
                          detail::invalid_utf8_message(static_cast<unsigned char>(entry.text[invalid])));
             skip_line();
             return Line::bad;
@@ -155,9 +352,18 @@ public:
         return Line::entry;
     }
 
-    [[nodiscard]] std::uint32_t line() const noexcept { return line_; }
+    // The column at which the byte at `offset` of the decoded text was
+    // written: the escape that gave it, or a plain byte after the last escape
+    // before it.
+    [[nodiscard]] std::uint32_t source_column(std::uint32_t text_column, std::size_t offset) const noexcept {
+        for (std::size_t i = escapes_.size(); i-- > 0;) {
+            const Escape& e = escapes_[i];
+            if (e.offset == offset) return e.column;
+            if (e.offset < offset) return e.column_after + static_cast<std::uint32_t>(offset - e.offset - 1);
+        }
+        return text_column + static_cast<std::uint32_t>(offset);
+    }
 
-private:
     [[nodiscard]] std::string_view view(std::size_t start, std::size_t n) const {
         if (start >= size_) return {};
         return {data_ + start, std::min(n, size_ - start)};
@@ -203,13 +409,21 @@ private:
         return Line::bad;
     }
 
+    struct Escape {
+        std::uint32_t offset;        // of its byte in the decoded text
+        std::uint32_t column;        // of its `\`
+        std::uint32_t column_after;  // of the byte after it
+    };
+
     char* data_;
     std::size_t size_;
     DiagnosticSink& sink_;
+    Scanner scanner_;
     std::size_t pos_ = 0;
     std::size_t line_start_ = 0;
     std::uint32_t line_ = 1;
-    std::vector<std::uint32_t> source_columns_;
+    std::vector<Escape> escapes_;
+    char tail_[16] = {};
 };
 
 }  // namespace
