@@ -293,6 +293,26 @@ int table_file(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+// Everything a text-table parse hands out, as text: its diagnostics, or
+// every entry.
+inline std::string text_table_outcome(std::string_view text, std::string_view name, detail::Scanner scanner) {
+    detail::use_scanner(scanner);
+    DiagnosticSink sink(std::string(name), 1000000);
+    const auto table = TextTable::parse(buffer_of(text), name, sink);
+    std::vector<Diagnostic> diagnostics;
+    sink.flush_to(diagnostics);
+    std::string out;
+    for (const Diagnostic& d : diagnostics) out += to_string(d) + '\n';
+    if (!table) return out;
+    for (const TextEntry& e : table->entries()) {
+        out += e.key;
+        out += '=';
+        out += e.text;
+        out += '\n';
+    }
+    return out;
+}
+
 // A text table, under the name its first line gives (so that every shipped
 // text table is a seed) and under a fixed one.
 inline int text_table(const std::uint8_t* data, std::size_t size) {
@@ -312,6 +332,14 @@ inline int text_table(const std::uint8_t* data, std::size_t size) {
             (void)fill_placeholders(e.text, values);
         }
     }
+    // The line-by-line reading and the readings by block masks agree.
+    const detail::Scanner in_use = detail::scanner();
+    const std::string checked = text_table_outcome(text, name, detail::Scanner::checked);
+    require(text_table_outcome(text, name, detail::Scanner::portable) == checked,
+            "the portable block masks read the text table otherwise than the checked reading");
+    require(text_table_outcome(text, name, detail::Scanner::sse2) == checked,
+            "the SSE2 block masks read the text table otherwise than the checked reading");
+    detail::use_scanner(in_use);
     return 0;
 }
 

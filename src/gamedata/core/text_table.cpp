@@ -103,6 +103,8 @@ std::uint32_t window_bits(const char* p) noexcept {
                                _mm_set1_epi8(static_cast<char>(-128 + 10)));
             const __m128i key =
                 _mm_or_si128(_mm_or_si128(letter, digit), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+            if constexpr (classes == kNonKey)
+                return ~static_cast<std::uint32_t>(_mm_movemask_epi8(key)) & 0xFFFF;
             hits = _mm_andnot_si128(key, _mm_set1_epi8(-1));
         }
         if constexpr ((classes & kTextEnd) != 0) {
