@@ -25,10 +25,11 @@ public:
         if (blocks_.empty() || offset + bytes > capacity_) {
             // Blocks double in size from a small first one, so that a table
             // with few parsed cells holds little. operator new[] aligns every
-            // block for any fundamental type.
+            // block for any fundamental type; the bytes are left as they are,
+            // for the caller writes what it allocates.
             capacity_ = std::max(bytes, next_block_);
             next_block_ = std::min(next_block_ * 2, kMaxBlockSize);
-            blocks_.push_back(std::make_unique<std::byte[]>(capacity_));
+            blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(capacity_));
             reserved_ += capacity_;
             offset = 0;
         }

@@ -277,6 +277,8 @@ bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
 // A whole number's digits at `p`: at most sixteen digits, else none. Reads
 // sixteen bytes.
 Digits whole_digits(const char* p) noexcept {
+    // A single digit is the most common number of all.
+    if (is_digit(p[0]) && !is_digit(p[1])) return {1, static_cast<std::uint32_t>(p[0] - '0')};
     const Digits first = leading_digits(p);
     if (first.count < 8) return first;
     const Digits second = leading_digits(p + 8);
