@@ -95,19 +95,6 @@ void write_files(const SyntheticFiles& files, std::size_t rows) {
 
 // The whole file, as read_file reads it but without the loader's limit on
 // the size of a data file: the table of a million rows is larger.
-bool read_large_file(const std::filesystem::path& path, FileBuffer& out) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code ec;
-    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path, ec));
-    if (!in || ec) return false;
-    auto bytes = std::make_unique_for_overwrite<char[]>(size + 1);
-    in.read(bytes.get(), static_cast<std::streamsize>(size));
-    bytes[size] = '\0';
-    if (static_cast<std::size_t>(in.gcount()) != size) return false;
-    out = FileBuffer(std::move(bytes), size);
-    return true;
-}
-
 }  // namespace
 
 const SyntheticFiles& synthetic_files(std::size_t rows) {
@@ -132,7 +119,10 @@ std::unique_ptr<BenchTable> load_table(const std::filesystem::path& path) {
     DiagnosticSink sink(path.string());
     FileBuffer buffer;
     std::unique_ptr<BenchTable> table;
-    if (read_large_file(path, buffer)) table = BenchTable::parse(std::move(buffer), sink);
+    // The largest synthetic file is above the load's limit; the table reads
+    // it in pieces all the same.
+    if (open_file(path, buffer, sink, std::size_t{1} << 30))
+        table = BenchTable::parse(std::move(buffer), sink);
     if (!table) fail_load(sink);
     return table;
 }

@@ -142,8 +142,9 @@ LoadResult GameData::load(const LoadOptions& options) {
         const auto path = cfg / std::string(Registry::names[at]);
         DiagnosticSink& sink = sink_for(path);
         jobs.push_back({&sink, [path, &sink, &slot = data->tables_[at], parse = Registry::parsers[at]] {
-                            FileBuffer buffer;
-                            if (read_file(path, buffer, sink)) slot = parse(std::move(buffer), sink);
+                            // Opened only: the table reads it in pieces.
+                            FileBuffer file;
+                            if (open_file(path, file, sink)) slot = parse(std::move(file), sink);
                         }});
     }
 

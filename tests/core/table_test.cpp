@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/core/table_loader.hpp"
@@ -300,6 +305,113 @@ TEST(TableFile, ReportsEveryProblemOfAFile) {
                   "t:10:12: expected row number 9, found 8",
                   "t:5:1: expected a unique `id`; row 3 repeats 1 of row 2 (line 4)",
               }));
+}
+
+// A table larger than a piece is read through pieces of whole lines: rows,
+// cells and diagnostics come out as from the whole file, with rows and
+// faults right after the ends of pieces, a line longer than a piece and a
+// last line without its line feed.
+class TablePieces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("gamedata-pieces-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    // The rows of a file of about three pieces; `fault(n)` may replace row n.
+    template <class Fault>
+    std::string big_file(Fault fault) const {
+        std::string text(kHead);
+        for (int n = 1; n <= 9000; ++n) {
+            std::string row = fault(n);
+            if (row.empty()) {
+                const std::string key = n == 4000 ? std::string(FilePieces::kPieceBytes + 1000, 'k')
+                                                  : "cfg_sample_name_" + std::to_string(n);
+                row = "cfg_sample[" + std::to_string(n) + "]={id=" + std::to_string(n) +
+                      ",owner=" + std::to_string(n % 7) + ",stage=" + std::to_string(n) +
+                      ",factor=" + std::to_string(n % 13) + ".25,_name='" + key + "',list='" +
+                      std::to_string(n) + ",-" + std::to_string(n % 5) + "',code=" + std::to_string(n * 3) +
+                      ",}";
+            }
+            text += row;
+            if (n != 9000) text += '\n';
+        }
+        return text;
+    }
+
+    // The table and the diagnostics, read from the file in pieces and whole.
+    std::pair<std::string, std::string> both_ways(const std::string& text) const {
+        {
+            std::ofstream out(path_, std::ios::binary);
+            out << text;
+        }
+        const auto show = [](const std::unique_ptr<Table<Sample>>& table, DiagnosticSink& sink) {
+            std::string shown;
+            if (table) {
+                for (std::size_t i = 0; i < table->size(); ++i) {
+                    for (std::size_t c = 0; c < table->head().size(); ++c) {
+                        const CellValue v = table->cell(i, c);
+                        shown += std::to_string(static_cast<int>(v.kind)) + ':' + std::to_string(v.whole) +
+                                 ':' + std::to_string(v.real) + ':' + std::string(v.text) + ',';
+                    }
+                    shown += '\n';
+                }
+            }
+            std::vector<Diagnostic> diagnostics;
+            sink.flush_to(diagnostics);
+            for (const auto& d : diagnostics) shown += to_string(d) + '\n';
+            return shown;
+        };
+        DiagnosticSink pieces_sink("t");
+        FileBuffer file;
+        EXPECT_TRUE(open_file(path_, file, pieces_sink));
+        EXPECT_EQ(file.view(), "");  // opened, not read
+        const auto in_pieces = Table<Sample>::parse(std::move(file), pieces_sink);
+        DiagnosticSink whole_sink("t");
+        const auto whole = Table<Sample>::parse(testing::buffer_of(text), whole_sink);
+        return {show(in_pieces, pieces_sink), show(whole, whole_sink)};
+    }
+
+    std::filesystem::path path_;
+};
+
+TEST_F(TablePieces, ReadLikeTheWholeFile) {
+    const std::string text = big_file([](int) { return std::string(); });
+    ASSERT_GT(text.size(), 3 * FilePieces::kPieceBytes);
+    const auto [in_pieces, whole] = both_ways(text);
+    EXPECT_EQ(std::count(in_pieces.begin(), in_pieces.end(), '\n'), 9000);
+    EXPECT_EQ(in_pieces, whole);
+}
+
+TEST_F(TablePieces, FaultsAfterTheEndsOfPiecesAtTheirLines) {
+    // Rows at and after each end of a piece, found in the file written once.
+    const std::string sound = big_file([](int) { return std::string(); });
+    std::vector<int> faulty{9000};
+    for (std::size_t end = FilePieces::kPieceBytes; end < sound.size(); end += FilePieces::kPieceBytes / 2) {
+        const auto line =
+            static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(end), '\n'));
+        faulty.push_back(line - 2);  // row n is on line n + 2
+        faulty.push_back(line - 1);
+    }
+    const std::string text = big_file([&faulty](int n) {
+        if (std::find(faulty.begin(), faulty.end(), n) == faulty.end()) return std::string();
+        return "cfg_sample[" + std::to_string(n) + "]={id=" + std::to_string(n) +
+               ",owner=1,stage=x,factor=0.0,name='',list='',code=0,}";
+    });
+    const auto [in_pieces, whole] = both_ways(text);
+    EXPECT_NE(in_pieces.find("expected a whole number, a real number or a string"), std::string::npos);
+    EXPECT_EQ(in_pieces, whole);
+}
+
+TEST_F(TablePieces, NulInALaterPieceAtItsLine) {
+    std::string text = big_file([](int) { return std::string(); });
+    const std::size_t at = text.find("cfg_sample[8000]=");
+    text[at + 3] = '\0';
+    const auto [in_pieces, whole] = both_ways(text);
+    EXPECT_EQ(in_pieces, "t:8002:4: expected text, found a NUL byte\n");
+    EXPECT_EQ(in_pieces, whole);
 }
 
 TEST(NumberList, Forms) {

@@ -45,11 +45,11 @@ std::string quoted(std::string_view s) {
 
 }  // namespace
 
-bool check_no_nul(std::string_view text, DiagnosticSink& sink) {
+bool check_no_nul(std::string_view text, DiagnosticSink& sink, std::uint32_t first_line) {
     const void* nul = std::memchr(text.data(), '\0', text.size());
     if (nul == nullptr) return true;
     const auto at = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
-    std::uint32_t line = 1;
+    std::uint32_t line = first_line;
     std::size_t line_start = 0;
     for (std::size_t i = 0; i < at; ++i) {
         if (text[i] == '\n') {
@@ -74,6 +74,19 @@ TableFileReader::TableFileReader(std::string_view text, std::string_view table_n
       cursor_(begin_, end_, scanner_),
       row_prefix_(std::string(table_name) + '[' + std::string(16, '\0')),
       plain_end_(begin_) {}
+
+void TableFileReader::set_plain_end() noexcept {
+    plain_end_ = static_cast<std::size_t>(end_ - begin_) > margin_ ? end_ - margin_ : begin_;
+}
+
+void TableFileReader::continue_with(std::string_view text) {
+    begin_ = text.data();
+    end_ = text.data() + text.size();
+    pos_ = begin_;
+    line_start_ = begin_;
+    cursor_ = decltype(cursor_)(begin_, end_, scanner_);
+    set_plain_end();
+}
 
 RawCell& TableFileReader::add_cell() {
     if (cell_count_ == cells_.size()) cells_.emplace_back();
@@ -149,19 +162,21 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     }
     skip_line();
     if (!ok) return false;
-    head_ = columns;
-    cells_.resize(head_.size());
-    for (const std::string_view name : head_) {
+    // The names are kept here, for the file is read in pieces.
+    cells_.resize(columns.size());
+    std::size_t longest = 0;
+    for (const std::string_view name : columns) {
         head_eq_.push_back(
             {static_cast<std::uint32_t>(head_eq_bytes_.size()), static_cast<std::uint32_t>(name.size())});
         head_eq_bytes_ += name;
         head_eq_bytes_ += '=';
+        longest = std::max(longest, name.size());
     }
     head_eq_bytes_.append(16, '\0');
-    std::size_t longest = 0;
-    for (const std::string_view name : head_) longest = std::max(longest, name.size());
-    const std::size_t margin = table_name_.size() + longest + 64;
-    if (static_cast<std::size_t>(end_ - begin_) > margin) plain_end_ = end_ - margin;
+    for (const HeadName& name : head_eq_) head_.emplace_back(head_eq_bytes_.data() + name.at, name.size);
+    columns = head_;
+    margin_ = table_name_.size() + longest + 64;
+    set_plain_end();
 
     // Line 2: `<table> = {}`.
     const std::string_view line2 = text.substr(static_cast<std::size_t>(pos_ - begin_));
@@ -176,16 +191,19 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     return true;
 }
 
-std::size_t TableFileReader::row_count_hint() const noexcept {
-    std::string_view text(begin_, static_cast<std::size_t>(end_ - begin_));
+std::size_t TableFileReader::row_count_hint(std::string_view tail, std::size_t file_size) const noexcept {
+    std::string_view text = tail;
     if (text.ends_with('\n')) text.remove_suffix(1);
-    const std::string_view last = text.substr(text.rfind('\n') + 1);  // the whole text when one line
+    const std::size_t feed = text.rfind('\n');
+    // Without a line feed the tail may have cut the last line short.
+    if (feed == std::string_view::npos && tail.size() != file_size) return 0;
+    const std::string_view last = text.substr(feed + 1);  // the whole text when one line
     const std::size_t name_size = table_name_.size();
     if (!last.starts_with(table_name_) || last.size() <= name_size || last[name_size] != '[') return 0;
     std::uint32_t rows = 0;
     std::from_chars(last.data() + name_size + 1, last.data() + last.size(), rows);
     // A row line takes at least `<table>[1]={}` and a line feed.
-    return std::min<std::size_t>(rows, text.size() / (name_size + 6));
+    return std::min<std::size_t>(rows, file_size / (name_size + 6));
 }
 
 TableFileReader::Status TableFileReader::next_row(std::uint32_t& number) {

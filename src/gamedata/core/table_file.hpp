@@ -25,7 +25,8 @@ public:
     TableFileReader(std::string_view text, std::string_view table_name, DiagnosticSink& sink,
                     Arena* strings = nullptr);
 
-    // Lines 1 and 2. Column names come back trimmed, in declared order.
+    // Lines 1 and 2, which `text` must hold. Column names come back
+    // trimmed, in declared order; they live as long as the reader.
     bool read_head(std::vector<std::string_view>& columns);
 
     enum class Status { row, bad_row, end };
@@ -36,10 +37,17 @@ public:
 
     // The line of the row that `next_row` read last, after any comment lines.
     [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }
+    // The line that the reader is at.
+    [[nodiscard]] std::uint32_t line() const noexcept { return line_; }
+
+    // The rest of the file is in `text`, which follows the text read so far
+    // and starts on a new line.
+    void continue_with(std::string_view text);
 
     // The number of rows, for reserving: the row number on the last line of
-    // a well-formed file. Only a hint; a damaged file may give any count.
-    [[nodiscard]] std::size_t row_count_hint() const noexcept;
+    // a well-formed file, from the last bytes of the file. Only a hint; a
+    // damaged file may give any count.
+    [[nodiscard]] std::size_t row_count_hint(std::string_view tail, std::size_t file_size) const noexcept;
 
 private:
     // Reads a well-formed row line at `pos_` with the help of the block
@@ -70,6 +78,7 @@ private:
     std::nullptr_t fail(const char* at, std::string message);
     Status bad_row(const char* at, std::string message);
     void skip_line();
+    void set_plain_end() noexcept;
 
     std::string_view table_name_;
     std::vector<std::string_view> head_;
@@ -89,6 +98,7 @@ private:
     // the opening of the next can be read by words from there without
     // passing the end. The last lines are left to the checked reader.
     const char* plain_end_;
+    std::size_t margin_ = 0;
     // Each column name of the head followed by `=`, padded for compares by
     // blocks: head position i is the name at `head_eq_[i].at`, of `size`
     // bytes before the `=`.
@@ -102,7 +112,8 @@ private:
     std::size_t cell_count_ = 0;
 };
 
-// Reports the first NUL byte of `text`, if any; data files are text.
-bool check_no_nul(std::string_view text, DiagnosticSink& sink);
+// Reports the first NUL byte of `text`, if any; data files are text. The
+// text starts at line `first_line` of its file.
+bool check_no_nul(std::string_view text, DiagnosticSink& sink, std::uint32_t first_line = 1);
 
 }  // namespace gamedata::detail

@@ -10,11 +10,15 @@ void link_texts(TableBase& table, const TextTable* texts) noexcept {
     table.texts_ = texts;
 }
 
-bool read_rows(std::string_view table, std::string_view text, std::span<const ColumnBase> columns,
+bool read_rows(std::string_view table, const FileBuffer& file, std::span<const ColumnBase> columns,
                bool keep_cell_columns, Arena& arena, DiagnosticSink& sink, const RowReader& rows,
                ReadTable& out) {
+    // The file comes in pieces of whole lines; the first holds the head and
+    // the table line. String cells are kept in the arena, so no piece is kept.
+    FilePieces pieces(file, sink);
+    std::string_view text;
+    if (!pieces.next(text, 2) && sink.failed()) return false;
     if (!check_no_nul(text, sink)) return false;
-    // String cells are kept in the arena, so the file is not kept.
     TableFileReader reader(text, table, sink, &arena);
     std::vector<std::string_view> names;
     if (!reader.read_head(names)) return false;
@@ -49,7 +53,8 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
     const CellContext ctx{arena, sink};
     std::vector<RowPlace>& places = out.places;
     std::vector<std::uint32_t>& cell_columns = out.cell_columns;
-    const std::size_t hint = reader.row_count_hint();
+    constexpr std::size_t kTailBytes = 4096;
+    const std::size_t hint = reader.row_count_hint(pieces.tail(kTailBytes), file.size());
     rows.reserve(rows.table, hint);
     places.reserve(hint);
     std::vector<std::uint32_t> seen_in_row(columns.size(), 0);
@@ -63,7 +68,12 @@ bool read_rows(std::string_view table, std::string_view text, std::span<const Co
     for (;;) {
         number = 0;  // stays 0 when the row line is broken before its number
         const auto status = reader.next_row(number);
-        if (status == TableFileReader::Status::end) break;
+        if (status == TableFileReader::Status::end) {
+            if (!pieces.next(text)) break;
+            if (!check_no_nul(text, sink, reader.line())) return false;
+            reader.continue_with(text);
+            continue;
+        }
         const std::uint32_t line = reader.row_line();
         if (number != 0 && number != next_number && number != shifted_number) {
             sink.report(

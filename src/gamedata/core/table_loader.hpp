@@ -44,10 +44,10 @@ struct ReadTable {
     std::vector<std::uint32_t> cell_columns;
 };
 
-// Reads the head and the rows of table file `text` through `rows`, reporting
+// Reads the head and the rows of table file `file` through `rows`, reporting
 // every problem to `sink`. False when the file cannot be read any further
 // (a NUL byte, a broken head or a head that does not match the columns).
-bool read_rows(std::string_view table, std::string_view text, std::span<const ColumnBase> columns,
+bool read_rows(std::string_view table, const FileBuffer& file, std::span<const ColumnBase> columns,
                bool keep_cell_columns, Arena& arena, DiagnosticSink& sink, const RowReader& rows,
                ReadTable& out);
 
@@ -128,8 +128,7 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         };
     }
     detail::ReadTable read;
-    if (!detail::read_rows(kName, buffer.view(), columns, HasTableCheck<Row>, table->arena_, sink, rows,
-                           read)) {
+    if (!detail::read_rows(kName, buffer, columns, HasTableCheck<Row>, table->arena_, sink, rows, read)) {
         return nullptr;
     }
     table->head_columns_ = std::move(read.head_columns);
