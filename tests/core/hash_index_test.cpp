@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "gamedata/core/table_loader.hpp"
 
 namespace gamedata::detail {
 namespace {
@@ -109,6 +113,108 @@ TEST(HashIndex, FindsWhatWasInsertedAndNothingElse) {
     for (const std::string_view miss : {"K"sv, "kkkK"sv, std::string_view(longer), "k\0"sv}) {
         EXPECT_EQ(strings.find(miss, key_of), kNoRow) << miss;
     }
+}
+
+// Checks a group index built from `keys` against the rows of each key
+// gathered one by one, and that it holds no more than those groups need.
+void expect_groups(const std::vector<std::int64_t>& keys, const std::string& what) {
+    GroupIndex index;
+    index.build(keys);
+    std::map<std::int64_t, std::vector<std::uint32_t>> expected;
+    for (std::uint32_t row = 0; row < keys.size(); ++row) expected[keys[row]].push_back(row);
+    for (const auto& [key, rows] : expected) {
+        const auto found = index.find(key);
+        EXPECT_EQ(std::vector<std::uint32_t>(found.begin(), found.end()), rows) << what << ", key " << key;
+    }
+    for (const std::int64_t miss : {std::int64_t{-7}, std::int64_t{99}, std::int64_t{1} << 40}) {
+        if (!expected.contains(miss)) {
+            EXPECT_TRUE(index.find(miss).empty()) << what << ", key " << miss;
+        }
+    }
+    IntIndex exact;
+    exact.reserve(expected.size());
+    EXPECT_EQ(index.bytes(), exact.bytes() + (expected.size() + 1 + keys.size()) * sizeof(std::uint32_t))
+        << what;
+}
+
+TEST(GroupIndex, RowsOfEachKeyInRowOrder) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::string what;
+        std::vector<std::int64_t> keys;
+    } cases[] = {
+        {"no rows", {}},
+        {"one row", {5}},
+        {"one group", {3, 3, 3, 3}},
+        {"runs in order", {1, 1, 2, 2, 2, 3, 0, 0, -1}},
+        {"runs out of key order", {9, 9, 2, 7, 7, 7, 4}},
+        {"every row its own group", {10, 8, 6, 4, 2, 0, -2, kMin, kMax}},
+        {"groups interleaved", {1, 2, 1, 2, 1, 2}},
+        {"a run broken and resumed", {4, 4, 5, 5, 4, 4, 6}},
+        {"a key after other groups", {1, 2, 3, 1}},
+        {"a key back at the end, after a long run", {1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
+        {"first group comes back first", {7, 8, 9, 7, 9, 8, 7}},
+        {"extreme keys scattered", {kMin, kMax, 0, kMax, kMin, -1, 0}},
+        // 40 runs but 2 groups: the map is rebuilt for the groups.
+        {"many runs of two groups",
+         [] {
+             std::vector<std::int64_t> keys;
+             for (int i = 0; i < 40; ++i)
+                 keys.insert(keys.end(), {i % 2 == 0 ? 11 : 12, i % 2 == 0 ? 11 : 12});
+             return keys;
+         }()},
+    };
+    for (const auto& c : cases) expect_groups(c.keys, c.what);
+
+    // Sequences of few keys, in runs of random lengths: sorted, then shuffled.
+    std::mt19937 engine(20261227);
+    const auto random = [&engine](std::uint32_t below) {
+        return static_cast<std::uint32_t>(engine() % below);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::int64_t> keys;
+        const std::uint32_t runs = random(30);
+        const std::uint32_t alphabet = 1 + random(12);
+        for (std::uint32_t r = 0; r < runs; ++r) {
+            keys.insert(keys.end(), 1 + random(5), std::int64_t{random(alphabet)} - 3);
+        }
+        if (round % 3 == 0) std::sort(keys.begin(), keys.end());
+        expect_groups(keys, "round " + std::to_string(round));
+    }
+}
+
+using RowPairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+RowPairs pairs_of(const std::vector<Repeat>& repeats) {
+    RowPairs out;
+    for (const Repeat& r : repeats) out.emplace_back(r.row, r.first);
+    return out;
+}
+
+TEST(BuildUnique, RepeatsNameTheirFirstRowAndZeroCanBeLeftOut) {
+    const std::vector<std::int64_t> keys = {0, 5, 0, 7, 5, 0, 5, -1, 7};
+    IntIndex all;
+    EXPECT_EQ(pairs_of(build_unique(all, keys, false)), (RowPairs{{2, 0}, {4, 1}, {5, 0}, {6, 1}, {8, 3}}));
+    IntIndex non_zero;
+    EXPECT_EQ(pairs_of(build_unique(non_zero, keys, true)), (RowPairs{{4, 1}, {6, 1}, {8, 3}}));
+    EXPECT_EQ(all.find(0), 0u);
+    EXPECT_EQ(non_zero.find(0), kNoRow);
+    for (const IntIndex* index : {&all, &non_zero}) {
+        EXPECT_EQ(index->find(5), 1u);
+        EXPECT_EQ(index->find(7), 3u);
+        EXPECT_EQ(index->find(-1), 7u);
+        EXPECT_EQ(index->find(6), kNoRow);
+    }
+    // Sized for the keys it holds: eight keys need 16 slots, the five that are not 0 only 8.
+    const std::vector<std::int64_t> with_zeros = {0, 1, 0, 2, 3, 0, 4, 5};
+    IntIndex sized;
+    EXPECT_TRUE(build_unique(sized, with_zeros, true).empty());
+    IntIndex five;
+    five.reserve(5);
+    IntIndex eight;
+    eight.reserve(8);
+    EXPECT_EQ(sized.bytes(), five.bytes());
+    EXPECT_LT(sized.bytes(), eight.bytes());
 }
 
 }  // namespace

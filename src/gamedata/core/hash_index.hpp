@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -89,31 +90,35 @@ inline std::size_t table_capacity(std::size_t count) {
     return std::bit_ceil(std::max<std::size_t>(count + count / 3 + 1, 8));
 }
 
+// Marks every slot free (its row kNoRow; nothing else of a free slot is
+// read), eight at a step: a capacity is a power of two of at least 8.
+template <class Slot>
+void free_slots(Slot* slots, std::size_t capacity) noexcept {
+    for (std::size_t i = 0; i < capacity; i += 8) {
+        for (std::size_t j = 0; j < 8; ++j) slots[i + j].row = kNoRow;
+    }
+}
+
 // Open-addressing map from a 64-bit key to a row index, built once with a
 // known number of keys and read-only afterwards.
 class IntIndex {
 public:
     void reserve(std::size_t count) {
-        slots_.assign(table_capacity(count), Slot{});
-        mask_ = slots_.size() - 1;
+        capacity_ = table_capacity(count);
+        slots_ = std::make_unique_for_overwrite<Slot[]>(capacity_);
+        free_slots(slots_.get(), capacity_);
+        mask_ = capacity_ - 1;
+        size_ = 0;
         seed_ = hash_seed().a;
     }
 
+    class Inserter;
+
     // Returns the row already holding `key`, or kNoRow after inserting it.
-    std::uint32_t insert(std::int64_t key, std::uint32_t row) {
-        for (std::size_t i = home(key);; i = (i + 1) & mask_) {
-            Slot& slot = slots_[i];
-            if (slot.row == kNoRow) {
-                slot = {key, row};
-                ++size_;
-                return kNoRow;
-            }
-            if (slot.key == key) return slot.row;
-        }
-    }
+    std::uint32_t insert(std::int64_t key, std::uint32_t row);
 
     [[nodiscard]] std::uint32_t find(std::int64_t key) const noexcept {
-        if (slots_.empty()) return kNoRow;
+        if (!slots_) return kNoRow;
         for (std::size_t i = home(key);; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
             if (slot.row == kNoRow || slot.key == key) return slot.row;
@@ -121,21 +126,59 @@ public:
     }
 
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
-    [[nodiscard]] std::size_t bytes() const noexcept { return slots_.capacity() * sizeof(Slot); }
+    [[nodiscard]] std::size_t bytes() const noexcept { return capacity_ * sizeof(Slot); }
 
 private:
     struct Slot {
-        std::int64_t key = 0;
-        std::uint32_t row = kNoRow;
+        std::int64_t key;
+        std::uint32_t row;  // kNoRow in a free slot
     };
     [[nodiscard]] std::size_t home(std::int64_t key) const noexcept {
         return static_cast<std::size_t>(hash_number(static_cast<std::uint64_t>(key), seed_)) & mask_;
     }
-    std::vector<Slot> slots_;
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t capacity_ = 0;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
     std::uint64_t seed_ = 0;
 };
+
+// Inserts into an index in a loop of many inserts. It holds the index's
+// fields itself: a store to a slot could change them for all the compiler
+// knows, so each insert through the index loads them again.
+class IntIndex::Inserter {
+public:
+    explicit Inserter(IntIndex& index) noexcept
+        : index_(index), slots_(index.slots_.get()), mask_(index.mask_), seed_(index.seed_) {}
+    Inserter(const Inserter&) = delete;
+    Inserter& operator=(const Inserter&) = delete;
+    ~Inserter() { index_.size_ += added_; }
+
+    // Returns the row already holding `key`, or kNoRow after inserting it.
+    std::uint32_t insert(std::int64_t key, std::uint32_t row) noexcept {
+        for (std::size_t i = hash_number(static_cast<std::uint64_t>(key), seed_) & mask_;;
+             i = (i + 1) & mask_) {
+            Slot& slot = slots_[i];
+            if (slot.row == kNoRow) {
+                slot = {key, row};
+                ++added_;
+                return kNoRow;
+            }
+            if (slot.key == key) return slot.row;
+        }
+    }
+
+private:
+    IntIndex& index_;
+    Slot* slots_;
+    std::size_t mask_;
+    std::uint64_t seed_;
+    std::size_t added_ = 0;
+};
+
+inline std::uint32_t IntIndex::insert(std::int64_t key, std::uint32_t row) {
+    return Inserter(*this).insert(key, row);
+}
 
 // Open-addressing map from a string key to a row index. It keeps no keys:
 // each call passes `key_of(row)`, which gives the key of a row (the row's
@@ -143,8 +186,11 @@ private:
 class StringIndex {
 public:
     void reserve(std::size_t count) {
-        slots_.assign(table_capacity(count), Slot{});
-        mask_ = slots_.size() - 1;
+        capacity_ = table_capacity(count);
+        slots_ = std::make_unique_for_overwrite<Slot[]>(capacity_);
+        free_slots(slots_.get(), capacity_);
+        mask_ = capacity_ - 1;
+        size_ = 0;
         seed_ = hash_seed();
     }
 
@@ -166,7 +212,7 @@ public:
 
     template <class KeyOf>
     [[nodiscard]] std::uint32_t find(std::string_view key, KeyOf key_of) const noexcept {
-        if (slots_.empty()) return kNoRow;
+        if (!slots_) return kNoRow;
         const std::uint64_t hash = hash_bytes(key, seed_);
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
@@ -177,14 +223,15 @@ public:
     }
 
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
-    [[nodiscard]] std::size_t bytes() const noexcept { return slots_.capacity() * sizeof(Slot); }
+    [[nodiscard]] std::size_t bytes() const noexcept { return capacity_ * sizeof(Slot); }
 
 private:
     struct Slot {
-        std::uint32_t tag = 0;  // the high half of the key's hash
-        std::uint32_t row = kNoRow;
+        std::uint32_t tag;  // the high half of the key's hash
+        std::uint32_t row;  // kNoRow in a free slot
     };
-    std::vector<Slot> slots_;
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t capacity_ = 0;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
     HashSeed seed_;
@@ -195,49 +242,26 @@ private:
 class GroupIndex {
 public:
     // `keys[i]` is the key of row i.
-    void build(std::span<const std::int64_t> keys) {
-        // Number the groups in order of first appearance.
-        std::vector<std::uint32_t> group_of_row(keys.size());
-        std::vector<std::int64_t> group_keys;
-        {
-            IntIndex number_of;
-            number_of.reserve(keys.size());
-            for (std::size_t row = 0; row < keys.size(); ++row) {
-                const auto next = static_cast<std::uint32_t>(group_keys.size());
-                const std::uint32_t found = number_of.insert(keys[row], next);
-                if (found == kNoRow) group_keys.push_back(keys[row]);
-                group_of_row[row] = found == kNoRow ? next : found;
-            }
-        }
-        // The map from key to group, sized for the groups alone.
-        groups_.reserve(group_keys.size());
-        for (std::size_t g = 0; g < group_keys.size(); ++g)
-            groups_.insert(group_keys[g], static_cast<std::uint32_t>(g));
-        // Rows by group: count, then place each row after the groups before it.
-        starts_.assign(group_keys.size() + 1, 0);
-        for (const std::uint32_t g : group_of_row) ++starts_[g + 1];
-        for (std::size_t g = 0; g < group_keys.size(); ++g) starts_[g + 1] += starts_[g];
-        rows_.resize(keys.size());
-        std::vector<std::uint32_t> fill(starts_.begin(), starts_.end() - 1);
-        for (std::size_t row = 0; row < keys.size(); ++row) {
-            rows_[fill[group_of_row[row]]++] = static_cast<std::uint32_t>(row);
-        }
-    }
+    void build(std::span<const std::int64_t> keys);
 
     [[nodiscard]] std::span<const std::uint32_t> find(std::int64_t key) const noexcept {
         const std::uint32_t group = groups_.find(key);
         if (group == kNoRow) return {};
-        return {rows_.data() + starts_[group], rows_.data() + starts_[group + 1]};
+        return {rows_.get() + starts_[group], rows_.get() + starts_[group + 1]};
     }
 
     [[nodiscard]] std::size_t bytes() const noexcept {
-        return groups_.bytes() + (starts_.capacity() + rows_.capacity()) * sizeof(std::uint32_t);
+        return groups_.bytes() + (start_count_ + row_count_) * sizeof(std::uint32_t);
     }
 
 private:
-    IntIndex groups_;
-    std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> rows_;
+    void build_scattered(std::span<const std::int64_t> keys, std::uint32_t runs, std::uint32_t groups);
+
+    IntIndex groups_;                          // key -> group, numbered in order of first appearance
+    std::unique_ptr<std::uint32_t[]> starts_;  // where each group's rows begin, and the end
+    std::unique_ptr<std::uint32_t[]> rows_;    // row indices, group after group
+    std::size_t start_count_ = 0;
+    std::size_t row_count_ = 0;
 };
 
 }  // namespace gamedata::detail

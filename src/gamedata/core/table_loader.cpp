@@ -148,10 +148,12 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
 
 std::vector<Repeat> build_unique(IntIndex& index, std::span<const std::int64_t> keys, bool skip_zero) {
     std::vector<Repeat> repeats;
-    index.reserve(keys.size());
+    const auto zeros = skip_zero ? static_cast<std::size_t>(std::count(keys.begin(), keys.end(), 0)) : 0;
+    index.reserve(keys.size() - zeros);
+    IntIndex::Inserter inserter(index);
     for (std::uint32_t i = 0; i < keys.size(); ++i) {
         if (skip_zero && keys[i] == 0) continue;
-        const std::uint32_t first = index.insert(keys[i], i);
+        const std::uint32_t first = inserter.insert(keys[i], i);
         if (first != kNoRow) repeats.push_back({i, first});
     }
     return repeats;

@@ -98,8 +98,10 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<d
                              DiagnosticSink& sink) {
     using traits = detail::key_traits<K>;
     describe_key<K>();
-    std::vector<decltype(traits::value(std::declval<const Row&>()))> keys(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = traits::value(rows_[i]);
+    using Key = decltype(traits::value(std::declval<const Row&>()));
+    const auto key_buffer = std::make_unique_for_overwrite<Key[]>(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) key_buffer[i] = traits::value(rows_[i]);
+    const std::span<const Key> keys(key_buffer.get(), rows_.size());
     if constexpr (traits::kind == KeyKind::group) {
         slot.index.build(keys);
     } else if constexpr (traits::string_key) {
