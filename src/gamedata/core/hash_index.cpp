@@ -37,6 +37,19 @@ HashSeed draw_hash_seed() noexcept {
     return seed;
 }
 
+void IntIndex::reserve(std::size_t count) {
+    capacity_ = table_capacity(count);
+    slots_ = std::make_unique_for_overwrite<Slot[]>(capacity_);
+    // A free slot is one whose row is kNoRow; nothing else of it is read.
+    // Eight at a step: a capacity is a power of two of at least 8.
+    for (std::size_t i = 0; i < capacity_; i += 8) {
+        for (std::size_t j = 0; j < 8; ++j) slots_[i + j].row = kNoRow;
+    }
+    mask_ = capacity_ - 1;
+    size_ = 0;
+    seed_ = hash_seed().a;
+}
+
 void GroupIndex::build(std::span<const std::int64_t> keys) {
     // Rows of one group mostly stand together: each run of equal keys is
     // looked up once, and while no group comes back after another, each run

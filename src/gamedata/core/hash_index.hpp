@@ -90,27 +90,12 @@ inline std::size_t table_capacity(std::size_t count) {
     return std::bit_ceil(std::max<std::size_t>(count + count / 3 + 1, 8));
 }
 
-// Marks every slot free (its row kNoRow; nothing else of a free slot is
-// read), eight at a step: a capacity is a power of two of at least 8.
-template <class Slot>
-void free_slots(Slot* slots, std::size_t capacity) noexcept {
-    for (std::size_t i = 0; i < capacity; i += 8) {
-        for (std::size_t j = 0; j < 8; ++j) slots[i + j].row = kNoRow;
-    }
-}
-
 // Open-addressing map from a 64-bit key to a row index, built once with a
 // known number of keys and read-only afterwards.
 class IntIndex {
 public:
-    void reserve(std::size_t count) {
-        capacity_ = table_capacity(count);
-        slots_ = std::make_unique_for_overwrite<Slot[]>(capacity_);
-        free_slots(slots_.get(), capacity_);
-        mask_ = capacity_ - 1;
-        size_ = 0;
-        seed_ = hash_seed().a;
-    }
+    // Makes room for `count` keys, all slots free.
+    void reserve(std::size_t count);
 
     class Inserter;
 
@@ -186,11 +171,8 @@ inline std::uint32_t IntIndex::insert(std::int64_t key, std::uint32_t row) {
 class StringIndex {
 public:
     void reserve(std::size_t count) {
-        capacity_ = table_capacity(count);
-        slots_ = std::make_unique_for_overwrite<Slot[]>(capacity_);
-        free_slots(slots_.get(), capacity_);
-        mask_ = capacity_ - 1;
-        size_ = 0;
+        slots_.assign(table_capacity(count), Slot{});
+        mask_ = slots_.size() - 1;
         seed_ = hash_seed();
     }
 
@@ -212,7 +194,7 @@ public:
 
     template <class KeyOf>
     [[nodiscard]] std::uint32_t find(std::string_view key, KeyOf key_of) const noexcept {
-        if (!slots_) return kNoRow;
+        if (slots_.empty()) return kNoRow;
         const std::uint64_t hash = hash_bytes(key, seed_);
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
@@ -223,15 +205,14 @@ public:
     }
 
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
-    [[nodiscard]] std::size_t bytes() const noexcept { return capacity_ * sizeof(Slot); }
+    [[nodiscard]] std::size_t bytes() const noexcept { return slots_.capacity() * sizeof(Slot); }
 
 private:
     struct Slot {
-        std::uint32_t tag;  // the high half of the key's hash
-        std::uint32_t row;  // kNoRow in a free slot
+        std::uint32_t tag = 0;  // the high half of the key's hash
+        std::uint32_t row = kNoRow;
     };
-    std::unique_ptr<Slot[]> slots_;
-    std::size_t capacity_ = 0;
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
     HashSeed seed_;
