@@ -169,7 +169,7 @@ bool FilePieces::next(std::string_view& piece, std::size_t lines) {
         }
         // The buffer is full: hand out its whole lines, if there are enough.
         std::size_t feeds = 0;
-        for (const char* p = buffer_.get(); feeds < lines; ++p, ++feeds) {
+        for (const char* p = buffer_.get(); filled_ != 0 && feeds < lines; ++p, ++feeds) {
             p = static_cast<const char*>(
                 std::memchr(p, '\n', filled_ - static_cast<std::size_t>(p - buffer_.get())));
             if (p == nullptr) break;

@@ -46,6 +46,7 @@ std::string quoted(std::string_view s) {
 }  // namespace
 
 bool check_no_nul(std::string_view text, DiagnosticSink& sink, std::uint32_t first_line) {
+    if (text.empty()) return true;  // perhaps no bytes at all: memchr takes none
     const void* nul = std::memchr(text.data(), '\0', text.size());
     if (nul == nullptr) return true;
     const auto at = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
