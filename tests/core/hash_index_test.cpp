@@ -156,12 +156,26 @@ TEST(GroupIndex, RowsOfEachKeyInRowOrder) {
         {"a key back at the end, after a long run", {1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
         {"first group comes back first", {7, 8, 9, 7, 9, 8, 7}},
         {"extreme keys scattered", {kMin, kMax, 0, kMax, kMin, -1, 0}},
-        // 40 runs but 2 groups: the map is rebuilt for the groups.
+        // 40 runs but 2 groups: the map is sized for the groups, not the runs.
         {"many runs of two groups",
          [] {
              std::vector<std::int64_t> keys;
              for (int i = 0; i < 40; ++i)
                  keys.insert(keys.end(), {i % 2 == 0 ? 11 : 12, i % 2 == 0 ? 11 : 12});
+             return keys;
+         }()},
+        // 100 groups, in runs of two; then 100 that first repeat after all of them.
+        {"many groups in order",
+         [] {
+             std::vector<std::int64_t> keys;
+             for (std::int64_t k = 0; k < 100; ++k) keys.insert(keys.end(), {k * 1000, k * 1000});
+             return keys;
+         }()},
+        {"many groups, then all again scattered",
+         [] {
+             std::vector<std::int64_t> keys;
+             for (std::int64_t k = 0; k < 100; ++k) keys.push_back(k);
+             for (std::int64_t k = 0; k < 100; ++k) keys.push_back(k * 37 % 100);
              return keys;
          }()},
     };
@@ -197,6 +211,8 @@ TEST(BuildUnique, RepeatsNameTheirFirstRowAndZeroCanBeLeftOut) {
     EXPECT_EQ(pairs_of(build_unique(all, keys, false)), (RowPairs{{2, 0}, {4, 1}, {5, 0}, {6, 1}, {8, 3}}));
     IntIndex non_zero;
     EXPECT_EQ(pairs_of(build_unique(non_zero, keys, true)), (RowPairs{{4, 1}, {6, 1}, {8, 3}}));
+    EXPECT_EQ(all.size(), 4u);
+    EXPECT_EQ(non_zero.size(), 3u);
     EXPECT_EQ(all.find(0), 0u);
     EXPECT_EQ(non_zero.find(0), kNoRow);
     for (const IntIndex* index : {&all, &non_zero}) {

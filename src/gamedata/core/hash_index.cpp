@@ -105,8 +105,10 @@ void GroupIndex::build_scattered(std::span<const std::int64_t> keys, std::uint32
     if (table_capacity(groups) < table_capacity(runs)) {
         IntIndex exact;
         exact.reserve(groups);
-        IntIndex::Inserter inserter(exact);
-        for (std::uint32_t g = 0; g < groups; ++g) inserter.insert(keys[starts_[g]], g);
+        {
+            IntIndex::Inserter inserter(exact);
+            for (std::uint32_t g = 0; g < groups; ++g) inserter.insert(keys[starts_[g]], g);
+        }
         groups_ = std::move(exact);
     }
     // Count each group's rows, sum the counts to each group's end, then place
