@@ -152,7 +152,7 @@ std::vector<Repeat> build_unique(IntIndex& index, std::span<const std::int64_t> 
     index.reserve(keys.size() - zeros);
     IntIndex::Inserter inserter(index);
     for (std::uint32_t i = 0; i < keys.size(); ++i) {
-        if (skip_zero && keys[i] == 0) continue;
+        if (keys[i] == 0 && skip_zero) continue;
         const std::uint32_t first = inserter.insert(keys[i], i);
         if (first != kNoRow) repeats.push_back({i, first});
     }
