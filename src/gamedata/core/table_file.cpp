@@ -165,6 +165,11 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     if (!ok) return false;
     // The names are kept here, for the file is read in pieces.
     cells_.resize(columns.size());
+    head_eq_.reserve(columns.size());
+    head_.reserve(columns.size());
+    std::size_t name_bytes = 16;
+    for (const std::string_view name : columns) name_bytes += name.size() + 1;
+    head_eq_bytes_.reserve(name_bytes);
     std::size_t longest = 0;
     for (const std::string_view name : columns) {
         head_eq_.push_back(

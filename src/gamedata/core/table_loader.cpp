@@ -47,6 +47,7 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     }
     if (sink.failed()) return false;
     out.head_columns = column_of_head;
+    out.head.reserve(column_of_head.size());
     for (const auto c : column_of_head) out.head.push_back(columns[c].name);
 
     // Rows, one pass.
