@@ -163,16 +163,22 @@ void check_row_numbers(const Table<Row>& table) {
 
 using ParseTable = std::unique_ptr<TableBase> (*)(FileBuffer, DiagnosticSink&);
 
+// What a sink holds, a diagnostic a line.
+inline std::string diagnostics_text(DiagnosticSink& sink) {
+    std::vector<Diagnostic> diagnostics;
+    sink.flush_to(diagnostics);
+    std::string out;
+    for (const Diagnostic& d : diagnostics) out += to_string(d) + '\n';
+    return out;
+}
+
 // Everything a parse hands out, as text: its diagnostics, or every cell.
 inline std::string parse_outcome(std::string_view text, std::string_view name, ParseTable parse,
                                  detail::Scanner scanner) {
     detail::use_scanner(scanner);
     DiagnosticSink sink(std::string(name), 1000000);
     const auto table = parse(buffer_of(text), sink);
-    std::vector<Diagnostic> diagnostics;
-    sink.flush_to(diagnostics);
-    std::string out;
-    for (const Diagnostic& d : diagnostics) out += to_string(d) + '\n';
+    std::string out = diagnostics_text(sink);
     if (!table) return out;
     for (std::size_t i = 0; i < table->size(); ++i) {
         for (std::size_t c = 0; c < table->head().size(); ++c) {
@@ -299,10 +305,7 @@ inline std::string text_table_outcome(std::string_view text, std::string_view na
     detail::use_scanner(scanner);
     DiagnosticSink sink(std::string(name), 1000000);
     const auto table = TextTable::parse(buffer_of(text), name, sink);
-    std::vector<Diagnostic> diagnostics;
-    sink.flush_to(diagnostics);
-    std::string out;
-    for (const Diagnostic& d : diagnostics) out += to_string(d) + '\n';
+    std::string out = diagnostics_text(sink);
     if (!table) return out;
     for (const TextEntry& e : table->entries()) {
         out += e.key;

@@ -14,18 +14,14 @@
 #include "gamedata/core/table_file.hpp"
 #include "gamedata/core/text_table.hpp"
 #include "support/parse.hpp"
+#include "support/scanner.hpp"
 
 namespace gamedata {
 namespace {
 
-using detail::Scanner;
-
-constexpr Scanner kScanners[] = {Scanner::checked, Scanner::portable, Scanner::sse2};
-
-struct UseScanner {
-    explicit UseScanner(Scanner s) { detail::use_scanner(s); }
-    ~UseScanner() { detail::use_scanner(detail::has_sse2() ? Scanner::sse2 : Scanner::portable); }
-};
+using testing::kScanners;
+using testing::Scanner;
+using testing::UseScanner;
 
 TEST(Scan, BlockMasksAgree) {
     if (!detail::has_sse2()) GTEST_SKIP() << "no SSE2 on this target";

@@ -11,6 +11,7 @@
 #include "gamedata/core/texts.hpp"
 #include "gamedata/core/utf8.hpp"
 #include "support/parse.hpp"
+#include "support/scanner.hpp"
 
 namespace gamedata {
 namespace {
@@ -83,14 +84,9 @@ TEST(TextTable, MalformedInputIsReportedWithPlace) {
     }
 }
 
-using detail::Scanner;
-
-constexpr Scanner kScanners[] = {Scanner::checked, Scanner::portable, Scanner::sse2};
-
-struct UseScanner {
-    explicit UseScanner(Scanner s) { detail::use_scanner(s); }
-    ~UseScanner() { detail::use_scanner(detail::has_sse2() ? Scanner::sse2 : Scanner::portable); }
-};
+using testing::kScanners;
+using testing::Scanner;
+using testing::UseScanner;
 
 // Everything a parse hands out, as text: the diagnostics, then each entry.
 std::string outcome(std::string_view text, Scanner scanner) {

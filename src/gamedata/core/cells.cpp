@@ -51,9 +51,8 @@ bool parse_real(const RawCell& cell, double& out, const CellContext& ctx) {
     // Most reals have few digits: the digits as a whole number, divided by
     // a power of ten, when both are exact doubles, give the correctly
     // rounded value at once, as the general reader would.
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const std::string_view text = cell.text;
     const bool negative = !text.empty() && text.front() == '-';
     std::uint64_t digits = 0;
@@ -73,7 +72,7 @@ bool parse_real(const RawCell& cell, double& out, const CellContext& ctx) {
             plain = false;
         }
     }
-    if (plain && count != 0 && count <= 15 && fraction <= 22) {
+    if (plain && count != 0 && count <= 15) {
         const double value = static_cast<double>(digits) / kPowers[fraction];
         out = negative ? -value : value;
         return true;
