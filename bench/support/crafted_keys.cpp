@@ -72,19 +72,8 @@ void next_key(std::string& key) {
     }
 }
 
-struct TempDir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("gamedata_crafted_" + std::to_string(::getpid()));
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 std::filesystem::path file_path(std::string_view name, std::size_t count, bool crafted) {
-    static const TempDir dir;
-    return dir.path /
+    return temp_dir() /
            (std::string(name) + "_" + std::to_string(count) + (crafted ? "_crafted" : "_ordinary"));
 }
 

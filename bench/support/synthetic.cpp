@@ -22,11 +22,6 @@ struct TempDir {
     }
 };
 
-const std::filesystem::path& temp_dir() {
-    static const TempDir dir;
-    return dir.path;
-}
-
 // A small deterministic generator, so that every run writes the same bytes.
 struct Lcg {
     std::uint64_t state = 0x2545F4914F6CDD1DULL;
@@ -96,6 +91,11 @@ void write_files(const SyntheticFiles& files, std::size_t rows) {
 // The whole file, as read_file reads it but without the loader's limit on
 // the size of a data file: the table of a million rows is larger.
 }  // namespace
+
+const std::filesystem::path& temp_dir() {
+    static const TempDir dir;
+    return dir.path;
+}
 
 const SyntheticFiles& synthetic_files(std::size_t rows) {
     static std::map<std::size_t, SyntheticFiles> written;

@@ -73,8 +73,11 @@ struct SyntheticFiles {
     std::filesystem::path texts;  // cfg_bench_kv
 };
 
+// The benchmarks' temporary folder, made on first use and removed at exit.
+const std::filesystem::path& temp_dir();
+
 // Writes (once per process and size) the table with `rows` rows and its
-// text table into a temporary folder that is removed at exit.
+// text table into the temporary folder.
 const SyntheticFiles& synthetic_files(std::size_t rows);
 
 // Reads and parses the files; aborts on any problem.
