@@ -109,34 +109,45 @@ std::vector<std::string> chosen_text_keys(std::size_t count, bool crafted) {
     return keys;
 }
 
-const std::filesystem::path& crafted_id_table(std::size_t count, bool crafted) {
-    static std::map<std::pair<std::size_t, bool>, std::filesystem::path> written;
-    auto [it, fresh] = written.try_emplace({count, crafted}, file_path("cfg_crafted", count, crafted));
-    if (!fresh) return it->second;
-    std::ofstream out(it->second, std::ios::binary);
-    out << "-- head: id | value\ncfg_crafted = {}\n";
-    std::size_t number = 0;
-    for (const std::int32_t id : chosen_ids(count, crafted)) {
-        ++number;
-        out << "cfg_crafted[" << number << "]={id=" << id << ",value=" << number % 1000 << ",}\n";
+namespace {
+
+// The file `name` of `count` keys, written once per process by `write`.
+template <class Write>
+const std::filesystem::path& written_once(std::string_view name, std::size_t count, bool crafted,
+                                          Write write) {
+    static std::map<std::filesystem::path, std::filesystem::path> paths;
+    const auto path = file_path(name, count, crafted);
+    auto [it, fresh] = paths.try_emplace(path, path);
+    if (fresh) {
+        std::ofstream out(path, std::ios::binary);
+        write(out);
+        check_written(out, path);
     }
-    check_written(out, it->second);
     return it->second;
 }
 
+}  // namespace
+
+const std::filesystem::path& crafted_id_table(std::size_t count, bool crafted) {
+    return written_once("cfg_crafted", count, crafted, [&](std::ofstream& out) {
+        out << "-- head: id | value\ncfg_crafted = {}\n";
+        std::size_t number = 0;
+        for (const std::int32_t id : chosen_ids(count, crafted)) {
+            ++number;
+            out << "cfg_crafted[" << number << "]={id=" << id << ",value=" << number % 1000 << ",}\n";
+        }
+    });
+}
+
 const std::filesystem::path& crafted_text_table(std::size_t count, bool crafted) {
-    static std::map<std::pair<std::size_t, bool>, std::filesystem::path> written;
-    auto [it, fresh] = written.try_emplace({count, crafted}, file_path("cfg_crafted_kv", count, crafted));
-    if (!fresh) return it->second;
-    std::ofstream out(it->second, std::ios::binary);
-    out << "cfg_crafted_kv = {\n";
-    std::size_t number = 0;
-    for (const std::string& key : chosen_text_keys(count, crafted)) {
-        out << key << " = \"Text " << ++number << " of the table\",\n";
-    }
-    out << "}\n";
-    check_written(out, it->second);
-    return it->second;
+    return written_once("cfg_crafted_kv", count, crafted, [&](std::ofstream& out) {
+        out << "cfg_crafted_kv = {\n";
+        std::size_t number = 0;
+        for (const std::string& key : chosen_text_keys(count, crafted)) {
+            out << key << " = \"Text " << ++number << " of the table\",\n";
+        }
+        out << "}\n";
+    });
 }
 
 std::unique_ptr<CraftedTable> load_crafted_table(const std::filesystem::path& path) {
