@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "gamedata/all_tables.hpp"
 #include "gamedata/core/file.hpp"
@@ -61,22 +65,6 @@ constexpr std::array<std::string_view, kTextTables> kTextTableNames = [] {
     return out;
 }();
 
-// Whether `dir` is a directory; if not, says so once in `sink`, in place of
-// one "there is none" for every file that it should hold.
-bool check_directory(const std::filesystem::path& dir, DiagnosticSink& sink) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(dir, ec);
-    if (std::filesystem::is_directory(status)) return true;
-    if (status.type() == std::filesystem::file_type::not_found) {
-        sink.report_file("expected a data directory, but there is none");
-    } else if (ec) {
-        sink.report_file("expected a data directory, but it cannot be read: " + ec.message());
-    } else {
-        sink.report_file("expected a data directory, found a file");
-    }
-    return false;
-}
-
 }  // namespace
 
 std::span<const std::string_view> table_names() noexcept {
@@ -91,70 +79,85 @@ LoadResult GameData::load(const LoadOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     LoadResult result;
     std::unique_ptr<GameData> data(new GameData(options.language));
-    const std::filesystem::path cfg = options.root / "cfg";
-    const std::filesystem::path localization =
-        cfg / "localization" / std::string(to_string(options.language));
+    const std::string root = options.root.generic_string();
+    const std::string cfg = (options.root / "cfg").generic_string();
+    const std::string language(to_string(options.language));
+    const std::string localization = cfg + "/localization/" + language;
 
-    std::vector<detail::LoadJob> jobs;
-    // One sink per file, so that jobs never share one.
-    std::vector<std::unique_ptr<DiagnosticSink>> sinks;
-    const auto sink_for = [&](const std::filesystem::path& path) -> DiagnosticSink& {
-        sinks.push_back(std::make_unique<DiagnosticSink>(path.generic_string()));
-        return *sinks.back();
-    };
+    // One sink per file, so that jobs never share one; reserved, so that
+    // they stay where the jobs find them.
+    constexpr std::size_t kFolders = 3;
+    const auto text_names = text_table_names();
+    std::vector<DiagnosticSink> sinks;
+    sinks.reserve(kFolders + 1 + text_names.size() + Registry::size);
     const auto finish = [&] {
-        for (auto& sink : sinks) result.problems += sink->flush_to(result.diagnostics);
+        for (auto& sink : sinks) result.problems += sink.flush_to(result.diagnostics);
         result.duration = std::chrono::steady_clock::now() - started;
     };
 
-    // Every file is under cfg/: without it there is nothing to read.
-    if (!check_directory(options.root, sink_for(options.root)) || !check_directory(cfg, sink_for(cfg))) {
+    // Every file is under cfg/: without it there is nothing to read. The
+    // files are opened by name within their folder.
+    DataFolder root_folder;
+    DataFolder cfg_folder;
+    DataFolder text_folder;
+    if (!open_folder(options.root, root_folder, sinks.emplace_back(root)) ||
+        !open_folder(root_folder, "cfg", cfg_folder, sinks.emplace_back(cfg))) {
         finish();
         return result;
     }
+    DiagnosticSink& settings_sink = sinks.emplace_back(cfg + "/cfg_config");
+    const bool has_localization =
+        open_folder(cfg_folder, "localization/" + language, text_folder, sinks.emplace_back(localization));
 
-    // Settings.
-    std::optional<Settings> settings;
-    {
-        const auto path = cfg / "cfg_config";
-        DiagnosticSink& sink = sink_for(path);
-        jobs.push_back({&sink, [path, &sink, &settings] {
-                            FileBuffer buffer;
-                            if (read_file(path, buffer, sink))
-                                settings = Settings::parse(buffer.view(), sink);
-                        }});
-    }
-    // Text tables of the language.
-    const auto text_names = text_table_names();
-    std::vector<std::unique_ptr<TextTable>> texts(text_names.size());
-    const bool has_localization = check_directory(localization, sink_for(localization));
-    for (std::size_t i = 0; has_localization && i < text_names.size(); ++i) {
-        const auto path = localization / std::string(text_names[i]);
-        DiagnosticSink& sink = sink_for(path);
-        jobs.push_back({&sink, [path, &sink, &texts, name = text_names[i], i] {
-                            FileBuffer buffer;
-                            if (read_file(path, buffer, sink))
-                                texts[i] = TextTable::parse(std::move(buffer), name, sink);
-                        }});
-    }
-    // Configuration tables.
-    for (std::size_t at = 0; at < Registry::size; ++at) {
-        const auto path = cfg / std::string(Registry::names[at]);
-        DiagnosticSink& sink = sink_for(path);
-        jobs.push_back({&sink, [path, &sink, &slot = data->tables_[at], parse = Registry::parsers[at]] {
-                            // Opened only: the table reads it in pieces.
-                            FileBuffer file;
-                            if (open_file(path, file, sink)) slot = parse(std::move(file), sink);
-                        }});
-    }
+    // What the jobs read into. A job captures this and its number only,
+    // which std::function holds without an allocation.
+    struct Files {
+        const DataFolder& cfg;
+        const DataFolder& texts;
+        std::vector<DiagnosticSink*> sinks;  // the job's sink at its number
+        std::optional<Settings> settings;
+        std::vector<std::unique_ptr<TextTable>> text_tables;
+        std::span<std::unique_ptr<TableBase>> tables;
+
+        // Job 0 reads the settings, the next ones the text tables, the rest
+        // the configuration tables.
+        void read(std::size_t job) {
+            DiagnosticSink& sink = *sinks[job];
+            FileBuffer file;
+            if (job == 0) {
+                if (read_file(cfg, "cfg_config", file, sink)) settings = Settings::parse(file.view(), sink);
+            } else if (job <= text_tables.size()) {
+                const std::string_view name = text_table_names()[job - 1];
+                if (read_file(texts, name, file, sink))
+                    text_tables[job - 1] = TextTable::parse(std::move(file), name, sink);
+            } else {
+                // Opened only: the table reads it in pieces.
+                const std::size_t at = job - 1 - text_tables.size();
+                if (open_file(cfg, Registry::names[at], file, sink))
+                    tables[at] = Registry::parsers[at](std::move(file), sink);
+            }
+        }
+    } files{cfg_folder, text_folder, {}, std::nullopt, {}, data->tables_};
+    if (has_localization) files.text_tables.resize(text_names.size());
+
+    files.sinks.reserve(1 + files.text_tables.size() + Registry::size);
+    files.sinks.push_back(&settings_sink);
+    for (std::size_t i = 0; i < files.text_tables.size(); ++i)
+        files.sinks.push_back(&sinks.emplace_back(localization + '/' + std::string(text_names[i])));
+    for (std::size_t at = 0; at < Registry::size; ++at)
+        files.sinks.push_back(&sinks.emplace_back(cfg + '/' + std::string(Registry::names[at])));
+    std::vector<detail::LoadJob> jobs;
+    jobs.reserve(files.sinks.size());
+    for (std::size_t job = 0; job < files.sinks.size(); ++job)
+        jobs.push_back({files.sinks[job], [&files, job] { files.read(job); }});
 
     detail::run_jobs(jobs, options.threads);
 
     finish();
     if (result.problems != 0) return result;
 
-    data->settings_ = std::move(*settings);
-    data->texts_.adopt(std::move(texts));
+    data->settings_ = std::move(*files.settings);
+    data->texts_.adopt(std::move(files.text_tables));
     for (std::size_t at = 0; at < Registry::size; ++at) {
         if (!Registry::text_tables[at].empty()) {
             detail::link_texts(*data->tables_[at], data->texts_.table(Registry::text_tables[at]));

@@ -59,6 +59,20 @@ private:
     return static_cast<::ssize_t>(done);
 }
 
+// Calls `use` with `name` as a C string: on the stack while it is short, as
+// the names of data files are.
+template <class Use>
+bool with_c_string(std::string_view name, Use use) {
+    char stack[256];
+    if (name.size() < sizeof stack) {
+        std::memcpy(stack, name.data(), name.size());
+        stack[name.size()] = '\0';
+        return use(static_cast<const char*>(stack));
+    }
+    const std::string heap(name);
+    return use(heap.c_str());
+}
+
 std::string ended_early(std::size_t done, std::size_t size) {
     return "read failed: the file ended after " + std::to_string(done) + " of " + std::to_string(size) +
            " bytes";
@@ -85,12 +99,63 @@ FileBuffer::~FileBuffer() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
+DataFolder::DataFolder(DataFolder&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+DataFolder& DataFolder::operator=(DataFolder&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+DataFolder::~DataFolder() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+// `parent` is a folder's descriptor or AT_FDCWD.
+bool open_folder_at(int parent, const char* path, DataFolder& out, DiagnosticSink& sink) {
+#if defined(O_PATH)
+    // Only to open files within: no right to list the folder is needed.
+    constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+    const int fd = ::openat(parent, path, kFlags);
+    if (fd >= 0) {
+        out = DataFolder();
+        out.descriptor_ = fd;
+        return true;
+    }
+    const int error = errno;
+    struct ::stat status {};
+    if (error == ENOTDIR && ::fstatat(parent, path, &status, 0) == 0) {
+        sink.report_file("expected a data directory, found a file");
+    } else if (error == ENOENT || error == ENOTDIR) {
+        // ENOTDIR too when a file stands in place of a folder above it.
+        sink.report_file("expected a data directory, but there is none");
+    } else {
+        sink.report_file("expected a data directory, but it cannot be read: " + error_text(error));
+    }
+    return false;
+}
+
+bool open_folder(const std::filesystem::path& path, DataFolder& out, DiagnosticSink& sink) {
+    return open_folder_at(AT_FDCWD, path.c_str(), out, sink);
+}
+
+bool open_folder(const DataFolder& parent, std::string_view path, DataFolder& out, DiagnosticSink& sink) {
+    return with_c_string(path,
+                         [&](const char* p) { return open_folder_at(parent.descriptor(), p, out, sink); });
+}
+
 // Two system calls for a file that is there (open, fstat) besides the close:
-// the load reads a hundred small files, so each one counts.
-bool open_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSink& sink,
-               std::size_t max_bytes) {
+// the load reads a hundred small files, so each one counts. `folder` is a
+// folder's descriptor or AT_FDCWD.
+bool open_file_at(int folder, const char* path, FileBuffer& out, DiagnosticSink& sink,
+                  std::size_t max_bytes) {
     // Non-blocking, so that a FIFO in place of a file is refused rather than waited on.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Descriptor fd(::openat(folder, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
@@ -120,9 +185,21 @@ bool open_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSin
     return true;
 }
 
-bool read_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSink& sink) {
-    FileBuffer file;
-    if (!open_file(path, file, sink)) return false;
+bool open_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSink& sink,
+               std::size_t max_bytes) {
+    return open_file_at(AT_FDCWD, path.c_str(), out, sink, max_bytes);
+}
+
+bool open_file(const DataFolder& folder, std::string_view name, FileBuffer& out, DiagnosticSink& sink,
+               std::size_t max_bytes) {
+    return with_c_string(
+        name, [&](const char* p) { return open_file_at(folder.descriptor(), p, out, sink, max_bytes); });
+}
+
+namespace {
+
+// Reads the opened `file` whole into `out`.
+bool read_opened(FileBuffer& file, FileBuffer& out, DiagnosticSink& sink) {
     const std::size_t size = file.size();
     // One spare byte so that parsers may look one past the end safely.
     auto bytes = std::make_unique_for_overwrite<char[]>(size + 1);
@@ -138,6 +215,18 @@ bool read_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSin
     bytes[size] = '\0';
     out = FileBuffer(std::move(bytes), size);
     return true;
+}
+
+}  // namespace
+
+bool read_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSink& sink) {
+    FileBuffer file;
+    return open_file(path, file, sink) && read_opened(file, out, sink);
+}
+
+bool read_file(const DataFolder& folder, std::string_view name, FileBuffer& out, DiagnosticSink& sink) {
+    FileBuffer file;
+    return open_file(folder, name, file, sink) && read_opened(file, out, sink);
 }
 
 FilePieces::FilePieces(const FileBuffer& file, DiagnosticSink& sink) : file_(file), sink_(sink) {}

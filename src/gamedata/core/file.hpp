@@ -32,8 +32,8 @@ public:
     [[nodiscard]] int descriptor() const noexcept { return descriptor_; }
 
 private:
-    friend bool open_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSink& sink,
-                          std::size_t max_bytes);
+    friend bool open_file_at(int folder, const char* path, FileBuffer& out, DiagnosticSink& sink,
+                             std::size_t max_bytes);
     std::unique_ptr<char[]> bytes_;
     std::size_t size_ = 0;
     int descriptor_ = -1;
@@ -53,6 +53,35 @@ bool read_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSin
 // The same checks, but the file is only opened: its reader takes it in
 // pieces. `max_bytes` is for tools and benchmarks that read larger files.
 bool open_file(const std::filesystem::path& path, FileBuffer& out, DiagnosticSink& sink,
+               std::size_t max_bytes = kMaxDataFileBytes);
+
+// A folder of data files, held open so that each of its files is opened by
+// its name rather than by walking the whole path again.
+class DataFolder {
+public:
+    DataFolder() = default;
+    DataFolder(DataFolder&& other) noexcept;
+    DataFolder& operator=(DataFolder&& other) noexcept;
+    ~DataFolder();
+
+    // Whether the folder is open.
+    explicit operator bool() const noexcept { return descriptor_ >= 0; }
+    [[nodiscard]] int descriptor() const noexcept { return descriptor_; }
+
+private:
+    friend bool open_folder_at(int parent, const char* path, DataFolder& out, DiagnosticSink& sink);
+    int descriptor_ = -1;
+};
+
+// Opens the folder `path`, or `path` within `parent`. Reports a folder that
+// is missing, a file in its place or one that cannot be opened to `sink` and
+// returns false.
+bool open_folder(const std::filesystem::path& path, DataFolder& out, DiagnosticSink& sink);
+bool open_folder(const DataFolder& parent, std::string_view path, DataFolder& out, DiagnosticSink& sink);
+
+// read_file and open_file for the file `name` of `folder`.
+bool read_file(const DataFolder& folder, std::string_view name, FileBuffer& out, DiagnosticSink& sink);
+bool open_file(const DataFolder& folder, std::string_view name, FileBuffer& out, DiagnosticSink& sink,
                std::size_t max_bytes = kMaxDataFileBytes);
 
 // The text of a file in pieces of whole lines, each at most kPieceBytes
