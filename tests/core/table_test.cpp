@@ -14,6 +14,7 @@
 
 #include "gamedata/core/table_loader.hpp"
 #include "support/parse.hpp"
+#include "support/scanner.hpp"
 
 namespace gamedata {
 
@@ -279,6 +280,61 @@ TEST(TableFile, MalformedInputIsReportedWithPlace) {
         EXPECT_FALSE(parsed.table) << c.what;
         EXPECT_EQ(parsed.first(), c.diagnostic) << c.what;
     }
+}
+
+// The same faults in a row followed by many well-formed ones, where the
+// fast reader takes rows whose cells are the head's columns in order: a row
+// that only looks like one must still be reported.
+TEST(TableFile, FaultsAmongWellFormedRowsAreReportedAlike) {
+    const auto row = [](int n, std::string_view cells) {
+        return "cfg_sample[" + std::to_string(n) + "]={" + std::string(cells) + "}\n";
+    };
+    std::string rest;
+    for (int n = 2; n <= 40; ++n) {
+        rest += row(n, "id=" + std::to_string(n) + ",owner=1,stage=" + std::to_string(n) +
+                           ",rate=1,factor=0.5,name='',list='1,2',code=0,");
+    }
+    struct Case {
+        const char* what;
+        std::string row;
+        std::vector<std::string> diagnostics;
+    };
+    const Case cases[] = {
+        {"last cell missing",
+         row(1, "id=1,owner=1,stage=1,rate=1,factor=0.5,name='',list='',"),
+         {"t:3:1: expected a cell for `code` in row 1"}},
+        {"cell repeated in place of the next",
+         row(1, "id=1,id=1,stage=1,rate=1,factor=0.5,name='',list='',code=0,"),
+         {"t:3:21: expected each column once per row; `id` repeats",
+          "t:3:1: expected a cell for `owner` in row 1"}},
+        {"unknown cell in place of one",
+         row(1, "id=1,owner=1,stage=1,rate=1,bogus=0.5,name='',list='',code=0,"),
+         {"t:3:44: expected a column of the head; `bogus` is none",
+          "t:3:1: expected a cell for `factor` in row 1"}},
+        {"key on plain column",
+         row(1, "_id=1,owner=1,stage=1,rate=1,factor=0.5,name='',list='',code=0,"),
+         {"t:3:16: expected `id` without the underscore: it is no text column"}},
+        {"whole for real",
+         row(1, "id=1,owner=1,stage=1,rate=1,factor=1,name='',list='',code=0,"),
+         {"t:3:51: column `factor`: expected a real number, found a whole number"}},
+        {"beyond 32 bits",
+         row(1, "id=1,owner=1,stage=1,rate=4294967296,factor=0.5,name='',list='',code=0,"),
+         {"t:3:42: column `rate`: expected a whole number within 32 bits (-2147483648 to 2147483647)"}},
+    };
+    for (const auto scanner : testing::kScanners) {
+        const testing::UseScanner use(scanner);
+        for (const auto& c : cases) {
+            const auto parsed = parse_table<Sample>(file(c.row + rest));
+            EXPECT_FALSE(parsed.table) << c.what;
+            std::vector<std::string> shown;
+            for (const auto& d : parsed.diagnostics) shown.push_back(to_string(d));
+            EXPECT_EQ(shown, c.diagnostics) << c.what;
+        }
+    }
+    const auto sound = parse_table<Sample>(
+        file(row(1, "id=1,owner=1,stage=1,rate=1,factor=0.5,name='',list='',code=0,") + rest));
+    ASSERT_TRUE(sound.table) << sound.first();
+    EXPECT_EQ(sound.table->size(), 40u);
 }
 
 TEST(TableFile, ReportsEveryProblemOfAFile) {

@@ -214,6 +214,7 @@ std::size_t TableFileReader::row_count_hint(std::string_view tail, std::size_t f
 
 TableFileReader::Status TableFileReader::next_row(std::uint32_t& number) {
     cell_count_ = 0;
+    in_head_order_ = false;
     while (end_ - pos_ >= 2 && pos_[0] == '-' && pos_[1] == '-') skip_line();  // comments
     if (pos_ == end_) return Status::end;
     row_line_ = line_;
@@ -360,6 +361,7 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
 
     std::size_t next_head = 0;
     std::size_t count = 0;
+    bool in_order = true;
     for (;;) {
         if (p >= plain_end) return false;
         if (*p == '}') break;
@@ -382,6 +384,7 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
         } else {
             eq = find_plain_name(p, cell, next_head);
             if (eq == nullptr) return false;
+            in_order = false;
         }
         const char* const v = eq + 1;
         cell.line = line;
@@ -416,6 +419,7 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
     if (*p != '\n') return false;
     number = row.value;
     cell_count_ = count;
+    in_head_order_ = in_order && count == head_size;
     pos_ = p + 1;
     line_start_ = pos_;
     ++line_;

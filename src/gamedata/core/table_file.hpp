@@ -34,6 +34,10 @@ public:
     // head, stand in `cells()` until the next call.
     Status next_row(std::uint32_t& number);
     [[nodiscard]] std::span<const RawCell> cells() const noexcept { return {cells_.data(), cell_count_}; }
+    // Whether the last row's cells are the head's columns, each once and in
+    // the head's order, as in a file that its tool wrote: cell i is then of
+    // head position i.
+    [[nodiscard]] bool in_head_order() const noexcept { return in_head_order_; }
 
     // The line of the row that `next_row` read last, after any comment lines.
     [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }
@@ -110,6 +114,7 @@ private:
     std::vector<HeadName> head_eq_;
     std::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
     std::size_t cell_count_ = 0;
+    bool in_head_order_ = false;
 };
 
 // Reports the first NUL byte of `text`, if any; data files are text. The

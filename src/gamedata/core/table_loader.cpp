@@ -10,6 +10,23 @@ void link_texts(TableBase& table, const TextTable* texts) noexcept {
     table.texts_ = texts;
 }
 
+namespace {
+
+// A cell whose form is not its column's: an underscore before a column that
+// holds no text keys, or a value of another kind.
+[[gnu::noinline]] void report_misfit(const RawCell& cell, const ColumnBase& column, const CellContext& ctx) {
+    if (cell.text_key && !column.text_column) {
+        ctx.sink.report(
+            cell.line, cell.name_column,
+            "expected `" + std::string(cell.column) + "` without the underscore: it is no text column");
+    } else {
+        ctx.expected(cell,
+                     std::string(to_string(column.kind)) + ", found " + std::string(to_string(cell.kind)));
+    }
+}
+
+}  // namespace
+
 bool read_rows(std::string_view table, const FileBuffer& file, std::span<const ColumnBase> columns,
                bool keep_cell_columns, Arena& arena, DiagnosticSink& sink, const RowReader& rows,
                ReadTable& out) {
@@ -95,50 +112,53 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
         // A row with a broken or missing cell is not completed: its rules
         // would only repeat the fault already reported.
         bool cells_sound = true;
-        std::size_t columns_seen = 0;
         const std::span<const RawCell> cells = reader.cells();
-        for (const RawCell& cell : cells) {
-            // The head matched the columns above, so a cell in the head has one.
-            if (cell.head == RawCell::kNotInHead) {
-                sink.report(cell.line, cell.name_column,
-                            "expected a column of the head; `" + std::string(cell.column) + "` is none");
-                cells_sound = false;
-                continue;
-            }
-            const std::size_t c = column_of_head[cell.head];
+        std::uint32_t* const row_cell_columns =
+            keep_cell_columns ? cell_columns.data() + cell_columns.size() - columns.size() : nullptr;
+        // The cell of a column that the row has not had yet.
+        const auto bind = [&](const RawCell& cell, std::size_t c) __attribute__((always_inline)) {
             const ColumnBase& column = columns[c];
-            if (seen_in_row[c] == expected) {
-                sink.report(cell.line, cell.name_column,
-                            "expected each column once per row; `" + std::string(cell.column) + "` repeats");
+            if (row_cell_columns != nullptr) row_cell_columns[c] = cell.column_number;
+            if ((cell.text_key && !column.text_column) || cell.kind != column.kind) [[unlikely]] {
+                report_misfit(cell, column, ctx);
                 cells_sound = false;
-                continue;
-            }
-            seen_in_row[c] = expected;
-            ++columns_seen;
-            if (keep_cell_columns)
-                cell_columns[cell_columns.size() - columns.size() + c] = cell.column_number;
-            if (cell.text_key && !column.text_column) [[unlikely]] {
-                sink.report(cell.line, cell.name_column,
-                            "expected `" + std::string(cell.column) +
-                                "` without the underscore: it is no text column");
+            } else if (!column.parse(row, cell, ctx)) {
                 cells_sound = false;
-                continue;
             }
-            if (cell.kind != column.kind) [[unlikely]] {
-                ctx.expected(cell, std::string(to_string(column.kind)) + ", found " +
-                                       std::string(to_string(cell.kind)));
-                cells_sound = false;
-                continue;
-            }
-            if (!column.parse(row, cell, ctx)) cells_sound = false;
-        }
-        if (columns_seen != columns.size()) {
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                if (seen_in_row[c] != expected && !columns[c].may_be_absent) {
+        };
+        if (reader.in_head_order()) {
+            // Every column of the head once: none repeats, is unknown or missing.
+            for (std::size_t h = 0; h < cells.size(); ++h) bind(cells[h], column_of_head[h]);
+        } else {
+            std::size_t columns_seen = 0;
+            for (const RawCell& cell : cells) {
+                // The head matched the columns above, so a cell in the head has one.
+                if (cell.head == RawCell::kNotInHead) {
+                    sink.report(cell.line, cell.name_column,
+                                "expected a column of the head; `" + std::string(cell.column) + "` is none");
                     cells_sound = false;
-                    sink.report(line, 1,
-                                "expected a cell for `" + std::string(columns[c].name) + "` in row " +
-                                    std::to_string(number));
+                    continue;
+                }
+                const std::size_t c = column_of_head[cell.head];
+                if (seen_in_row[c] == expected) {
+                    sink.report(
+                        cell.line, cell.name_column,
+                        "expected each column once per row; `" + std::string(cell.column) + "` repeats");
+                    cells_sound = false;
+                    continue;
+                }
+                seen_in_row[c] = expected;
+                ++columns_seen;
+                bind(cell, c);
+            }
+            if (columns_seen != columns.size()) {
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    if (seen_in_row[c] != expected && !columns[c].may_be_absent) {
+                        cells_sound = false;
+                        sink.report(line, 1,
+                                    "expected a cell for `" + std::string(columns[c].name) + "` in row " +
+                                        std::to_string(number));
+                    }
                 }
             }
         }
