@@ -172,8 +172,10 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     head_eq_bytes_.reserve(name_bytes);
     std::size_t longest = 0;
     for (const std::string_view name : columns) {
-        head_eq_.push_back(
-            {static_cast<std::uint32_t>(head_eq_bytes_.size()), static_cast<std::uint32_t>(name.size())});
+        const std::size_t with_eq = name.size() + 1;
+        head_eq_.push_back({static_cast<std::uint32_t>(head_eq_bytes_.size()),
+                            static_cast<std::uint32_t>(name.size()),
+                            with_eq <= 16 ? static_cast<std::uint32_t>((1u << with_eq) - 1) : 0u});
         head_eq_bytes_ += name;
         head_eq_bytes_ += '=';
         longest = std::max(longest, name.size());
@@ -315,6 +317,18 @@ Digits whole_digits(const char* p) noexcept {
 
 }  // namespace
 
+inline bool TableFileReader::is_head_name(const char* p, const char* names, const HeadName& name) noexcept {
+#if defined(__SSE2__)
+    if (name.mask != 0) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i expected = _mm_loadu_si128(reinterpret_cast<const __m128i*>(names + name.at));
+        const auto equal = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, expected)));
+        return (equal & name.mask) == name.mask;
+    }
+#endif
+    return same_bytes(p, names + name.at, name.size + 1);
+}
+
 const char* TableFileReader::find_plain_name(const char* p, RawCell& cell, std::size_t& next_head) {
     const char* const eq = cursor_.next_first(p);
     if (eq == end_ || *eq != '=') return nullptr;
@@ -376,7 +390,7 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
         p += text_key;
         // Mostly the column after the previous cell's, then `=`.
         const char* eq;
-        if (next_head < head_size && same_bytes(p, names + head[next_head].at, head[next_head].size + 1)) {
+        if (next_head < head_size && is_head_name(p, names, head[next_head])) {
             eq = p + head[next_head].size;
             cell.column = std::string_view(p, head[next_head].size);
             cell.head = static_cast<std::uint16_t>(next_head);

@@ -105,11 +105,15 @@ private:
     std::size_t margin_ = 0;
     // Each column name of the head followed by `=`, padded for compares by
     // blocks: head position i is the name at `head_eq_[i].at`, of `size`
-    // bytes before the `=`.
+    // bytes before the `=`; `mask` has a bit for each of these bytes when
+    // they fit in one block of sixteen, and is 0 when they do not.
     struct HeadName {
         std::uint32_t at;
         std::uint32_t size;
+        std::uint32_t mask;
     };
+    // Whether the bytes at `p` are `name` and its `=`; `names` holds the names.
+    static bool is_head_name(const char* p, const char* names, const HeadName& name) noexcept;
     std::string head_eq_bytes_;
     std::vector<HeadName> head_eq_;
     std::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
