@@ -76,57 +76,59 @@ std::string failure_text(const std::exception_ptr& failure) {
     }
 }
 
-// Helpers form a tree: the calling thread starts helper 1, and helper k
-// starts helpers 2k and 2k+1, so that no thread spends long starting others
-// and the last helper runs after a few start-ups rather than after all of
-// them. Slot k is written only by its parent and read by the calling thread
-// after it has joined that parent.
+// The calling thread starts the helpers, one before each of its own jobs
+// while enough jobs wait, so that it never stops long to start them. Helpers
+// start none: on some machines a thread started by a new thread waits for a
+// core until the scheduler next balances them, a millisecond or more.
 class Runner {
 public:
     Runner(std::span<LoadJob> jobs, unsigned threads, StartThread start)
-        : jobs_(jobs), failures_(jobs.size()), helpers_(threads), start_(start) {}
+        : jobs_(jobs), failures_(jobs.size()), threads_(threads), start_(start) {
+        helpers_.reserve(threads - 1);
+    }
 
     void run() {
-        work(0);
-        for (std::size_t k = 1; k < helpers_.size(); ++k) {
-            if (helpers_[k].joinable()) helpers_[k].join();
+        bool starting = threads_ > 1;
+        for (std::size_t i; (i = next_.fetch_add(1)) < jobs_.size();) {
+            if (starting) starting = start_helper();
+            run_job(i);
         }
+        for (auto& helper : helpers_) helper.join();
         for (std::size_t i = 0; i < jobs_.size(); ++i) {
             if (failures_[i]) jobs_[i].sink->report_file(failure_text(failures_[i]));
         }
     }
 
 private:
-    void work(std::size_t self) noexcept {
-        if (self == 0) {
-            start_helper(1);
-        } else {
-            start_helper(2 * self);
-            start_helper(2 * self + 1);
-        }
-        for (std::size_t i; (i = next_.fetch_add(1)) < jobs_.size();) {
-            try {
-                jobs_[i].run();
-            } catch (...) {
-                failures_[i] = std::current_exception();
-            }
+    void run_job(std::size_t i) noexcept {
+        try {
+            jobs_[i].run();
+        } catch (...) {
+            failures_[i] = std::current_exception();
         }
     }
 
-    void start_helper(std::size_t k) noexcept {
-        if (k >= helpers_.size()) return;
+    void help() noexcept {
+        for (std::size_t i; (i = next_.fetch_add(1)) < jobs_.size();) run_job(i);
+    }
+
+    // Starts one more helper; false when no more are worth starting.
+    bool start_helper() noexcept {
         const std::size_t taken = next_.load();
-        if (taken >= jobs_.size() || jobs_.size() - taken < kJobsPerHelper) return;
+        if (taken >= jobs_.size() || jobs_.size() - taken < kJobsPerHelper) return false;
         try {
-            helpers_[k] = start_([this, k] { work(k); });
+            helpers_.push_back(start_([this] { help(); }));
         } catch (...) {
             // No thread (or no memory for one): the running threads take its jobs.
+            return false;
         }
+        return helpers_.size() + 1 < threads_;
     }
 
     std::span<LoadJob> jobs_;
     std::vector<std::exception_ptr> failures_;
-    std::vector<std::thread> helpers_;  // slot 0 stands for the calling thread
+    unsigned threads_;  // the calling thread and the helpers
+    std::vector<std::thread> helpers_;
     StartThread start_;
     std::atomic<std::size_t> next_{0};
 };

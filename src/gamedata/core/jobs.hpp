@@ -20,12 +20,12 @@ struct LoadJob {
 using StartThread = std::thread (*)(std::function<void()> body);
 std::thread start_thread(std::function<void()> body);
 
-// Runs every job once. The calling thread takes jobs from the start, and
-// helper threads are started only while enough jobs wait to pay for their
-// start-up, each new helper starting the next ones, up to `threads` threads
-// in all (0: the cores that this process may run on and that no other
-// thread of the machine keeps busy). A helper that cannot be started leaves
-// its jobs to the threads that run. A job that throws (memory running out,
+// Runs every job once. The calling thread takes jobs from the start and
+// starts a helper thread before each of its jobs while enough jobs wait to
+// pay for its start-up, up to `threads` threads in all (0: the cores that
+// this process may run on and that no other thread of the machine keeps
+// busy). Once a helper cannot be started, the threads that run take the
+// rest. A job that throws (memory running out,
 // say) is reported to its sink as a problem of its file; nothing that a job
 // throws ends the process.
 void run_jobs(std::span<LoadJob> jobs, unsigned threads, StartThread start = start_thread);
