@@ -337,6 +337,25 @@ TEST(TableFile, FaultsAmongWellFormedRowsAreReportedAlike) {
     EXPECT_EQ(sound.table->size(), 40u);
 }
 
+// A cell name longer than any of the head's, running up to the end of the
+// file: the plain reader must not read its value past the end (the
+// sanitizer build catches a read beyond the buffer).
+TEST(TableFile, ALongUnknownNameAtTheEndIsReportedAlikeByEveryScanner) {
+    std::string text = file(std::string(kRow));
+    text += "cfg_sample[2]={id=2,owner=1," + std::string(120, 'o') + "=123456";
+    std::vector<std::string> first_scanner;
+    for (const auto scanner : testing::kScanners) {
+        const testing::UseScanner use(scanner);
+        const auto parsed = parse_table<Sample>(text);
+        EXPECT_FALSE(parsed.table);
+        std::vector<std::string> shown;
+        for (const auto& d : parsed.diagnostics) shown.push_back(to_string(d));
+        if (first_scanner.empty()) first_scanner = shown;
+        EXPECT_EQ(shown, first_scanner);
+    }
+    EXPECT_FALSE(first_scanner.empty());
+}
+
 TEST(TableFile, ReportsEveryProblemOfAFile) {
     // Each fault once: the rows after a broken or misnumbered row line stay in sequence.
     const auto parsed = parse_table<Sample>(

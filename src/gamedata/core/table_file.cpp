@@ -183,6 +183,7 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     head_eq_bytes_.append(16, '\0');
     for (const HeadName& name : head_eq_) head_.emplace_back(head_eq_bytes_.data() + name.at, name.size);
     columns = head_;
+    longest_name_ = longest;
     margin_ = table_name_.size() + longest + 64;
     set_plain_end();
 
@@ -332,6 +333,10 @@ inline bool TableFileReader::is_head_name(const char* p, const char* names, cons
 const char* TableFileReader::find_plain_name(const char* p, RawCell& cell, std::size_t& next_head) {
     const char* const eq = cursor_.next_first(p);
     if (eq == end_ || *eq != '=') return nullptr;
+    // The margin before the end holds the longest name of the head and the
+    // value after it: a longer name, which is none of the head's anyway, is
+    // left to the checked reader.
+    if (static_cast<std::size_t>(eq - p) > longest_name_) return nullptr;
     const char* name_end = eq;
     while (name_end != p && name_end[-1] == ' ') --name_end;
     const auto length = static_cast<std::size_t>(name_end - p);

@@ -103,6 +103,7 @@ private:
     // passing the end. The last lines are left to the checked reader.
     const char* plain_end_;
     std::size_t margin_ = 0;
+    std::size_t longest_name_ = 0;  // of the head's column names
     // Each column name of the head followed by `=`, padded for compares by
     // blocks: head position i is the name at `head_eq_[i].at`, of `size`
     // bytes before the `=`; `mask` has a bit for each of these bytes when
