@@ -156,6 +156,13 @@ const std::vector<Damage>& single_faults() {
              d.write(language_folder(d), "");
              return {{language_folder(d), 0, 0, "expected a data directory, found a file"}};
          }},
+        // A file in place of a folder above it: the language folder is not there.
+        {"file in place of the localization folder",
+         [](const ScratchData& d) -> std::vector<Expected> {
+             std::filesystem::remove_all(d.path("cfg/localization"));
+             d.write("cfg/localization", "");
+             return {{language_folder(d), 0, 0, "expected a data directory, but there is none"}};
+         }},
         {"directory in place of the settings file",
          [](const ScratchData& d) -> std::vector<Expected> {
              std::filesystem::remove(d.path(kSettings));
