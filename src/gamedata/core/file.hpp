@@ -64,8 +64,6 @@ public:
     DataFolder& operator=(DataFolder&& other) noexcept;
     ~DataFolder();
 
-    // Whether the folder is open.
-    explicit operator bool() const noexcept { return descriptor_ >= 0; }
     [[nodiscard]] int descriptor() const noexcept { return descriptor_; }
 
 private:
