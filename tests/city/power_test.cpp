@@ -114,6 +114,8 @@ TEST(PowerValues, LevelsAndRunningSumsAreCheckedAtLoad) {
              Case{{farm1, "tid=1,bid=1,level=3,key='1_1_3',value=77.0,add_value=50.0,"},
                   "column `level`: expected level 2"},
              Case{{farm2}, "column `level`: expected level 1, the first level"},
+             Case{{"tid=1,bid=1,level=1,_key='1_1_1',value=27.0,add_value=27.0,"},
+                  "t:3:38: expected `key` without the underscore: it is no text column"},
              Case{{mill1, "tid=1,bid=2,level=2,key='1_2_2',value=110.0,add_value=50.0,"},
                   "column `value`: expected 83"},
          }) {

@@ -320,6 +320,24 @@ TEST(TableFile, FaultsAmongWellFormedRowsAreReportedAlike) {
         {"beyond 32 bits",
          row(1, "id=1,owner=1,stage=1,rate=4294967296,factor=0.5,name='',list='',code=0,"),
          {"t:3:42: column `rate`: expected a whole number within 32 bits (-2147483648 to 2147483647)"}},
+        {"below 32 bits",
+         row(1, "id=1,owner=-2147483649,stage=1,rate=1,factor=0.5,name='',list='',code=0,"),
+         {"t:3:27: column `owner`: expected a whole number within 32 bits (-2147483648 to 2147483647)"}},
+        {"string for whole",
+         row(1, "id=1,owner='1',stage=1,rate=1,factor=0.5,name='',list='',code=0,"),
+         {"t:3:27: column `owner`: expected a whole number, found a string"}},
+        {"real for whole",
+         row(1, "id=1,owner=1.5,stage=1,rate=1,factor=0.5,name='',list='',code=0,"),
+         {"t:3:27: column `owner`: expected a whole number, found a real number"}},
+        {"text under the plain text column",
+         row(1, "id=1,owner=1,stage=1,rate=1,factor=0.5,name='a',list='',code=0,"),
+         {"t:3:60: column `name`: expected the empty string, or the text key written under `_name`"}},
+        {"empty text key",
+         row(1, "id=1,owner=1,stage=1,rate=1,factor=0.5,_name='',list='',code=0,"),
+         {"t:3:61: column `name`: expected a text key after the underscore form, found the empty string"}},
+        {"number for text",
+         row(1, "id=1,owner=1,stage=1,rate=1,factor=0.5,name=0,list='',code=0,"),
+         {"t:3:60: column `name`: expected a string, found a whole number"}},
     };
     for (const auto scanner : testing::kScanners) {
         const testing::UseScanner use(scanner);
@@ -335,6 +353,41 @@ TEST(TableFile, FaultsAmongWellFormedRowsAreReportedAlike) {
         file(row(1, "id=1,owner=1,stage=1,rate=1,factor=0.5,name='',list='',code=0,") + rest));
     ASSERT_TRUE(sound.table) << sound.first();
     EXPECT_EQ(sound.table->size(), 40u);
+}
+
+// The whole numbers of well-formed rows, at the ends of their range and of
+// every length, and text cells of both forms, as each reader stores them.
+TEST(TableFile, WellFormedRowsHoldTheirValuesUnderEveryScanner) {
+    const std::int32_t owners[] = {INT32_MIN, INT32_MAX, 0, -7, 9, 10, 123456789, -99999999, 1000000000};
+    std::string rows;
+    int n = 0;
+    for (const std::int32_t owner : owners) {
+        ++n;
+        const std::string name = n % 2 == 0 ? "_name='key_" + std::to_string(n) + "'" : "name=''";
+        rows += "cfg_sample[" + std::to_string(n) + "]={id=" + std::to_string(n) +
+                ",owner=" + std::to_string(owner) + ",stage=" + std::to_string(n) + ",rate=-" +
+                std::to_string(n) + ",factor=0.25," + name + ",list='1,-2',code=" + std::to_string(n) +
+                ",}\n";
+    }
+    for (const auto scanner : testing::kScanners) {
+        const testing::UseScanner use(scanner);
+        const auto parsed = parse_table<Sample>(file(rows));
+        ASSERT_TRUE(parsed.table) << parsed.first();
+        ASSERT_EQ(parsed.table->size(), std::size(owners));
+        for (std::size_t i = 0; i < std::size(owners); ++i) {
+            const Sample& row = parsed.table->rows()[i];
+            const auto number = static_cast<std::int32_t>(i + 1);
+            EXPECT_EQ(row.owner, owners[i]);
+            EXPECT_EQ(row.level, number);
+            EXPECT_EQ(row.rate, -number);
+            EXPECT_EQ(row.factor, 0.25);
+            EXPECT_EQ(row.name.has_key, number % 2 == 0);
+            EXPECT_EQ(row.name.key, number % 2 == 0 ? "key_" + std::to_string(number) : "");
+            EXPECT_EQ(std::vector<std::int32_t>(row.list.begin(), row.list.end()),
+                      (std::vector<std::int32_t>{1, -2}));
+            EXPECT_EQ(row.code, number);
+        }
+    }
 }
 
 // A cell name longer than any of the head's, running up to the end of the

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "gamedata/core/arena.hpp"
 #include "gamedata/core/diagnostic.hpp"
@@ -77,6 +78,14 @@ struct RawCell {
     std::uint16_t head = kNotInHead;
 };
 
+// How the row reader may store the cell of a well-formed row straight into
+// its member, without a RawCell and the member's parse: `whole`, a 32-bit
+// whole number (the member an int32 or an enumeration over one, which
+// `accepts` may narrow); `string`, a std::string_view; `text`, a TextRef.
+// With `none` the cell goes through the member's parse. A cell that the
+// store would refuse goes through the parse too, which reports it.
+enum class DirectStore : std::uint8_t { none, whole, string, text };
+
 // What a cell parser needs besides the cell: where to keep parsed forms and
 // where to report what was expected.
 struct CellContext {
@@ -107,6 +116,7 @@ struct CellTraits;
 template <>
 struct CellTraits<std::int32_t> {
     static constexpr CellKind kind = CellKind::whole;
+    static constexpr DirectStore direct = DirectStore::whole;
     static bool parse(const RawCell& cell, std::int32_t& out, const CellContext& ctx) {
         return parse_whole(cell, out, ctx);
     }
@@ -125,6 +135,7 @@ struct CellTraits<double> {
 template <>
 struct CellTraits<std::string_view> {
     static constexpr CellKind kind = CellKind::string;
+    static constexpr DirectStore direct = DirectStore::string;
     static bool parse(const RawCell& cell, std::string_view& out, const CellContext&) {
         out = cell.text;
         return true;
@@ -136,6 +147,7 @@ template <>
 struct CellTraits<TextRef> {
     static constexpr CellKind kind = CellKind::string;
     static constexpr bool text_column = true;
+    static constexpr DirectStore direct = DirectStore::text;
     static bool parse(const RawCell& cell, TextRef& out, const CellContext& ctx) {
         if (cell.text_key) {
             if (cell.text.empty()) {
@@ -197,6 +209,9 @@ struct CellTraits<std::optional<T>> {
 template <class E>
 struct EnumCellTraits {
     static constexpr CellKind kind = CellKind::whole;
+    static constexpr DirectStore direct =
+        std::is_same_v<std::underlying_type_t<E>, std::int32_t> ? DirectStore::whole : DirectStore::none;
+    static bool accepts(std::int32_t value) noexcept { return CellTraits<E>::defined(static_cast<E>(value)); }
     static bool parse(const RawCell& cell, E& out, const CellContext& ctx) {
         std::int32_t value = 0;
         if (!parse_whole(cell, value, ctx)) return false;
@@ -228,5 +243,22 @@ template <class T>
 concept AbsentableType = requires {
     CellTraits<T>::may_be_absent;
 };
+
+template <class T>
+constexpr DirectStore direct_store() noexcept {
+    if constexpr (requires { CellTraits<T>::direct; }) {
+        return CellTraits<T>::direct;
+    } else {
+        return DirectStore::none;
+    }
+}
+template <class T>
+constexpr bool (*direct_accepts() noexcept)(std::int32_t) {
+    if constexpr (requires(std::int32_t v) { CellTraits<T>::accepts(v); }) {
+        return &CellTraits<T>::accepts;
+    } else {
+        return nullptr;
+    }
+}
 
 }  // namespace gamedata

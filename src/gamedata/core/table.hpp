@@ -72,6 +72,9 @@ struct ColumnBase {
     bool may_be_absent = false;
     bool (*parse)(void* row, const RawCell&, const CellContext&) = nullptr;
     const void* tag = nullptr;  // identifies the member, so that keys can name their columns
+    DirectStore direct = DirectStore::none;
+    bool (*accepts)(std::int32_t) = nullptr;  // for a direct whole number, when narrowed
+    void* (*member)(void* row) = nullptr;     // the member in `row`
 };
 
 // One declared column of `Row`: besides the above, how its cell is shown.
@@ -95,6 +98,9 @@ constexpr auto col(std::string_view name) {
                 return CellTraits<T>::parse(cell, static_cast<Row*>(row)->*Member, ctx);
             },
             &detail::member_tag<Member>,
+            direct_store<T>(),
+            direct_accepts<T>(),
+            [](void* row) -> void* { return &(static_cast<Row*>(row)->*Member); },
         },
         [](const Row& row) { return CellTraits<T>::view(row.*Member); },
     };
@@ -436,13 +442,15 @@ private:
 // prerequisite from its three columns) and to check rules across cells.
 class RowCheck {
 public:
-    RowCheck(DiagnosticSink& sink, std::uint32_t line, std::span<const RawCell> cells)
-        : sink_(sink), line_(line), cells_(cells) {}
+    // Cell i of the row is of column `columns[i]`, its value at column `at[i]`.
+    RowCheck(DiagnosticSink& sink, std::uint32_t line, std::span<const std::string_view> columns,
+             std::span<const std::uint32_t> at)
+        : sink_(sink), line_(line), columns_(columns), at_(at) {}
     // Reports that `column` of this row does not hold what was expected.
     void expected(std::string_view column, std::string_view what) const {
         std::uint32_t at = 1;
-        for (const RawCell& cell : cells_) {
-            if (cell.column == column) at = cell.column_number;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (columns_[i] == column) at = at_[i];
         }
         sink_.report(line_, at, "column `" + std::string(column) + "`: expected " + std::string(what));
     }
@@ -450,7 +458,8 @@ public:
 private:
     DiagnosticSink& sink_;
     std::uint32_t line_;
-    std::span<const RawCell> cells_;
+    std::span<const std::string_view> columns_;
+    std::span<const std::uint32_t> at_;
 };
 
 // Handed to `TableSpec<Row>::check_table(const Table<Row>&, const TableCheck&)`,

@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "gamedata/core/hash_index.hpp"
@@ -304,7 +305,7 @@ bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
 
 // A whole number's digits at `p`: at most sixteen digits, else none. Reads
 // sixteen bytes.
-Digits whole_digits(const char* p) noexcept {
+[[gnu::always_inline]] inline Digits whole_digits(const char* p) noexcept {
     // A single digit is the most common number of all.
     if (is_digit(p[0]) && !is_digit(p[1])) return {1, static_cast<std::uint32_t>(p[0] - '0')};
     const Digits first = leading_digits(p);
@@ -408,30 +409,8 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
         const char* const v = eq + 1;
         cell.line = line;
         cell.column_number = static_cast<std::uint32_t>(v - line_start + 1);
-        if (*v == '\'') {
-            p = read_plain_string(v, cell);
-            if (p == nullptr || p >= plain_end) return false;
-        } else {
-            const bool negative = *v == '-';
-            const char* q = v + negative;
-            const Digits digits = whole_digits(q);
-            if (digits.count == 0) return false;
-            q += digits.count;
-            CellKind kind = CellKind::whole;
-            if (*q == '.') {
-                const Digits fraction = leading_digits(q + 1);
-                if (fraction.count == 0 || fraction.count == 8) return false;
-                q += 1 + fraction.count;
-                kind = CellKind::real;
-            }
-            if (*q == 'e' || *q == 'E') return false;
-            const std::int64_t magnitude = digits.value;
-            cell.whole = negative ? -magnitude : magnitude;
-            cell.kind = kind;
-            cell.text = std::string_view(v, static_cast<std::size_t>(q - v));
-            p = q;
-        }
-        if (*p != ',') return false;
+        p = read_plain_value(v, cell);
+        if (p == nullptr || *p != ',') return false;
         ++p;
     }
     ++p;  // `}`
@@ -441,6 +420,118 @@ bool TableFileReader::read_plain_row(std::uint32_t& number) {
     in_head_order_ = in_order && count == head_size;
     pos_ = p + 1;
     line_start_ = pos_;
+    ++line_;
+    return true;
+}
+
+inline const char* TableFileReader::read_plain_value(const char* v, RawCell& cell) {
+    if (*v == '\'') {
+        const char* const p = read_plain_string(v, cell);
+        return p == nullptr || p >= plain_end_ ? nullptr : p;
+    }
+    const bool negative = *v == '-';
+    const char* q = v + negative;
+    const Digits digits = whole_digits(q);
+    if (digits.count == 0) return nullptr;
+    q += digits.count;
+    CellKind kind = CellKind::whole;
+    if (*q == '.') {
+        const Digits fraction = leading_digits(q + 1);
+        if (fraction.count == 0 || fraction.count == 8) return nullptr;
+        q += 1 + fraction.count;
+        kind = CellKind::real;
+    }
+    if (*q == 'e' || *q == 'E') return nullptr;
+    const std::int64_t magnitude = digits.value;
+    cell.whole = negative ? -magnitude : magnitude;
+    cell.kind = kind;
+    cell.text = std::string_view(v, static_cast<std::size_t>(q - v));
+    return q;
+}
+
+bool TableFileReader::next_bound_row(std::uint32_t number, const BoundColumn* bound, std::byte* row,
+                                     std::uint32_t* value_at) {
+    cell_count_ = 0;
+    in_head_order_ = false;
+    if (scanner_ == Scanner::checked) return false;
+    const char* const plain_end = plain_end_;
+    const char* const line_start = pos_;
+    const char* const names = head_eq_bytes_.data();
+    const HeadName* const head = head_eq_.data();
+    const std::size_t head_size = head_eq_.size();
+
+    // `<table>[<number>]={`, for the number expected.
+    const char* p = pos_;
+    const std::size_t prefix = table_name_.size() + 1;
+    if (p >= plain_end || !same_bytes(p, row_prefix_.data(), prefix)) return false;
+    p += prefix;
+    const Digits digits = leading_digits(p);
+    if (digits.count == 0 || digits.count == 8 || digits.value != number) return false;
+    p += digits.count;
+    if (p[0] != ']' || p[1] != '=' || p[2] != '{') return false;
+    p += 3;
+
+    std::size_t deferred = 0;
+    for (std::size_t h = 0; h < head_size; ++h) {
+        if (p >= plain_end) return false;
+        const char* const name_start = p;
+        const bool text_key = *p == '_';
+        p += text_key;
+        const HeadName& name = head[h];
+        if (!is_head_name(p, names, name)) return false;
+        const char* const v = p + name.size + 1;
+        value_at[h] = static_cast<std::uint32_t>(v - line_start + 1);
+        const BoundColumn& column = bound[h];
+        std::byte* const member = row + column.offset;
+        // The usual cells: whole numbers within the member's values, and
+        // strings of string and text columns.
+        if (column.store == DirectStore::whole && !text_key) {
+            std::int64_t value;
+            const char* q = v;
+            if (is_digit(v[0]) && v[1] == ',') {
+                value = v[0] - '0';  // the most common cell of all
+                q += 1;
+            } else {
+                const bool negative = *v == '-';
+                q += negative;
+                const Digits whole = whole_digits(q);
+                q += whole.count;
+                value = negative ? -std::int64_t{whole.value} : std::int64_t{whole.value};
+                if (whole.count == 0 || value < INT32_MIN || value > INT32_MAX) q = v;
+            }
+            if (q != v && *q == ',' &&
+                (column.accepts == nullptr || column.accepts(static_cast<std::int32_t>(value)))) {
+                const auto stored = static_cast<std::int32_t>(value);
+                std::memcpy(member, &stored, sizeof stored);
+                p = q + 1;
+                continue;
+            }
+        }
+        RawCell& cell = cells_[deferred];
+        cell.column = head_[h];
+        cell.text_key = text_key;
+        cell.line = line_;
+        cell.column_number = value_at[h];
+        cell.name_column = static_cast<std::uint32_t>(name_start - line_start + 1);
+        cell.head = static_cast<std::uint16_t>(h);
+        p = read_plain_value(v, cell);
+        if (p == nullptr || *p != ',') return false;
+        ++p;
+        if (column.store == DirectStore::string && !text_key && cell.kind == CellKind::string) {
+            *std::launder(reinterpret_cast<std::string_view*>(member)) = cell.text;
+        } else if (column.store == DirectStore::text && cell.kind == CellKind::string &&
+                   text_key != cell.text.empty()) {
+            *std::launder(reinterpret_cast<TextRef*>(member)) =
+                text_key ? TextRef{cell.text, true} : TextRef{};
+        } else {
+            ++deferred;
+        }
+    }
+    if (p >= plain_end || p[0] != '}' || p[1] != '\n') return false;
+    cell_count_ = deferred;
+    pos_ = p + 2;
+    line_start_ = pos_;
+    row_line_ = line_;
     ++line_;
     return true;
 }

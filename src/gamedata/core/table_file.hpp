@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,6 +12,14 @@
 #include "gamedata/core/scan.hpp"
 
 namespace gamedata::detail {
+
+// How the bound row reader stores the cell of one head position: see
+// DirectStore; `offset` is the member's place in the row, in bytes.
+struct BoundColumn {
+    DirectStore store = DirectStore::none;
+    bool (*accepts)(std::int32_t) = nullptr;
+    std::uint32_t offset = 0;
+};
 
 // Reads the lines of a configuration table file in one pass:
 //   -- head: a | b | c
@@ -39,6 +48,17 @@ public:
     // head position i.
     [[nodiscard]] bool in_head_order() const noexcept { return in_head_order_; }
 
+    // Reads the next line when it is a well-formed row line numbered
+    // `number` whose cells are the head's columns, each once and in order,
+    // as the data tool writes every row. Each cell is stored into `row` as
+    // `bound[head position]` says; the cells that it stores not (a store of
+    // none, or a value that the store would refuse) stand in `cells()` for
+    // the caller to bind. `value_at[head position]` gets the column where
+    // each value starts. At anything else it returns false, having read
+    // nothing: `row` may then hold some cells, and `next_row` reads the line.
+    bool next_bound_row(std::uint32_t number, const BoundColumn* bound, std::byte* row,
+                        std::uint32_t* value_at);
+
     // The line of the row that `next_row` read last, after any comment lines.
     [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }
     // The line that the reader is at.
@@ -58,6 +78,9 @@ private:
     // masks. At anything else it returns false having changed nothing, and
     // the checked reader below reads the line again and reports it.
     bool read_plain_row(std::uint32_t& number);
+    // The number or string at `v`, the value of a plain row's cell: the
+    // position after it, or null where the plain reader must give the line up.
+    const char* read_plain_value(const char* v, RawCell& cell);
     // A cell name at `p` that is not the expected column's: its `=`, or null
     // where the plain reader must give the line up. Sets the cell's head
     // position and column and moves `next_head` after it.

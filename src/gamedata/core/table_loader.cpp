@@ -75,6 +75,25 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     const std::size_t hint = reader.row_count_hint(pieces.tail(kTailBytes), file.size());
     rows.reserve(rows.table, hint);
     places.reserve(hint);
+
+    // How each head position is stored by the bound reader, with the
+    // member's place in a row.
+    std::vector<BoundColumn> bound(names.size());
+    {
+        void* const probe = rows.add_row(rows.table);
+        for (std::size_t h = 0; h < names.size(); ++h) {
+            const ColumnBase& column = columns[column_of_head[h]];
+            bound[h] = {column.direct, column.accepts,
+                        static_cast<std::uint32_t>(static_cast<std::byte*>(column.member(probe)) -
+                                                   static_cast<std::byte*>(probe))};
+        }
+        rows.drop_row(rows.table);
+    }
+    std::vector<std::uint32_t> value_at(names.size());
+    // The columns and value positions of a row's cells for its check.
+    std::vector<std::string_view> check_columns;
+    std::vector<std::uint32_t> check_at;
+
     std::vector<std::uint32_t> seen_in_row(columns.size(), 0);
     // The number the next row line should carry. After a misnumbered row
     // either its number + 1 (rows went missing or repeat) or the expected
@@ -83,7 +102,50 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     std::uint32_t next_number = 1;
     std::uint32_t shifted_number = 0;
     std::uint32_t number = 0;
+
+    // A row with a broken or missing cell is not completed: its rules would
+    // only repeat the fault already reported.
+    bool cells_sound = true;
+    // The cell of column `c` that the row has not had yet.
+    const auto bind = [&](void* row, const RawCell& cell, std::size_t c, std::uint32_t* row_cell_columns)
+        __attribute__((always_inline)) {
+        const ColumnBase& column = columns[c];
+        if (row_cell_columns != nullptr) row_cell_columns[c] = cell.column_number;
+        if ((cell.text_key && !column.text_column) || cell.kind != column.kind) [[unlikely]] {
+            report_misfit(cell, column, ctx);
+            cells_sound = false;
+        } else if (!column.parse(row, cell, ctx)) {
+            cells_sound = false;
+        }
+    };
+    // Room for the cell columns of the row just added, when kept.
+    const auto add_cell_columns = [&]() -> std::uint32_t* {
+        if (!keep_cell_columns) return nullptr;
+        cell_columns.resize(cell_columns.size() + columns.size(), 0);
+        return cell_columns.data() + cell_columns.size() - columns.size();
+    };
     for (;;) {
+        // A row as the data tool writes it, read straight into a new row.
+        void* row = rows.add_row(rows.table);
+        if (reader.next_bound_row(next_number, bound.data(), static_cast<std::byte*>(row), value_at.data())) {
+            const std::uint32_t line = reader.row_line();
+            places.push_back({line, next_number});
+            ++next_number;
+            shifted_number = 0;
+            cells_sound = true;
+            std::uint32_t* const row_cell_columns = add_cell_columns();
+            if (row_cell_columns != nullptr) {
+                for (std::size_t h = 0; h < names.size(); ++h)
+                    row_cell_columns[column_of_head[h]] = value_at[h];
+            }
+            for (const RawCell& cell : reader.cells()) bind(row, cell, column_of_head[cell.head], nullptr);
+            if (rows.complete != nullptr && cells_sound) {
+                rows.complete(row, RowCheck(sink, line, names, value_at));
+            }
+            continue;
+        }
+        rows.drop_row(rows.table);
+
         number = 0;  // stays 0 when the row line is broken before its number
         const auto status = reader.next_row(number);
         if (status == TableFileReader::Status::end) {
@@ -106,29 +168,15 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
         if (status == TableFileReader::Status::bad_row) continue;
         // Stamps the cells seen in this row; unique per row read.
         const auto expected = static_cast<std::uint32_t>(places.size() + 1);
-        void* const row = rows.add_row(rows.table);
+        row = rows.add_row(rows.table);
         places.push_back({line, number});
-        if (keep_cell_columns) cell_columns.resize(cell_columns.size() + columns.size(), 0);
-        // A row with a broken or missing cell is not completed: its rules
-        // would only repeat the fault already reported.
-        bool cells_sound = true;
+        cells_sound = true;
         const std::span<const RawCell> cells = reader.cells();
-        std::uint32_t* const row_cell_columns =
-            keep_cell_columns ? cell_columns.data() + cell_columns.size() - columns.size() : nullptr;
-        // The cell of a column that the row has not had yet.
-        const auto bind = [&](const RawCell& cell, std::size_t c) __attribute__((always_inline)) {
-            const ColumnBase& column = columns[c];
-            if (row_cell_columns != nullptr) row_cell_columns[c] = cell.column_number;
-            if ((cell.text_key && !column.text_column) || cell.kind != column.kind) [[unlikely]] {
-                report_misfit(cell, column, ctx);
-                cells_sound = false;
-            } else if (!column.parse(row, cell, ctx)) {
-                cells_sound = false;
-            }
-        };
+        std::uint32_t* const row_cell_columns = add_cell_columns();
         if (reader.in_head_order()) {
             // Every column of the head once: none repeats, is unknown or missing.
-            for (std::size_t h = 0; h < cells.size(); ++h) bind(cells[h], column_of_head[h]);
+            for (std::size_t h = 0; h < cells.size(); ++h)
+                bind(row, cells[h], column_of_head[h], row_cell_columns);
         } else {
             std::size_t columns_seen = 0;
             for (const RawCell& cell : cells) {
@@ -149,7 +197,7 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
                 }
                 seen_in_row[c] = expected;
                 ++columns_seen;
-                bind(cell, c);
+                bind(row, cell, c, row_cell_columns);
             }
             if (columns_seen != columns.size()) {
                 for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -162,7 +210,15 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
                 }
             }
         }
-        if (rows.complete != nullptr && cells_sound) rows.complete(row, RowCheck(sink, line, cells));
+        if (rows.complete != nullptr && cells_sound) {
+            check_columns.clear();
+            check_at.clear();
+            for (const RawCell& cell : cells) {
+                check_columns.push_back(cell.column);
+                check_at.push_back(cell.column_number);
+            }
+            rows.complete(row, RowCheck(sink, line, check_columns, check_at));
+        }
     }
     return true;
 }

@@ -31,6 +31,7 @@ struct RowReader {
     void* table;
     void (*reserve)(void* table, std::size_t rows);
     void* (*add_row)(void* table);                       // appends a default row and returns it
+    void (*drop_row)(void* table);                       // removes the last row
     void (*complete)(void* row, const RowCheck& check);  // null when the table declares none
 };
 
@@ -122,6 +123,7 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
         table.get(),
         [](void* t, std::size_t n) { static_cast<Table*>(t)->rows_.reserve(n); },
         [](void* t) -> void* { return &static_cast<Table*>(t)->rows_.emplace_back(); },
+        [](void* t) { static_cast<Table*>(t)->rows_.pop_back(); },
         nullptr,
     };
     if constexpr (requires(Row & r, const RowCheck& check) { Declaration::complete(r, check); }) {
