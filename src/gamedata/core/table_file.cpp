@@ -449,16 +449,44 @@ inline const char* TableFileReader::read_plain_value(const char* v, RawCell& cel
     return q;
 }
 
-bool TableFileReader::next_bound_row(std::uint32_t number, const BoundColumn* bound, std::byte* row,
-                                     std::uint32_t* value_at) {
+const char* TableFileReader::bind_other_cell(const char* name_start, const char* v, std::size_t h,
+                                             std::byte* member, std::size_t& deferred) {
+    const BoundSlot& slot = bound_[h];
+    const bool text_key = *name_start == '_';
+    RawCell& cell = cells_[deferred];
+    cell.column = head_[h];
+    cell.text_key = text_key;
+    cell.line = line_;
+    cell.column_number = static_cast<std::uint32_t>(v - pos_ + 1);
+    cell.name_column = static_cast<std::uint32_t>(name_start - pos_ + 1);
+    cell.head = static_cast<std::uint16_t>(h);
+    const char* const p = read_plain_value(v, cell);
+    if (p == nullptr || *p != ',') return nullptr;
+    if (slot.store == DirectStore::string && !text_key && cell.kind == CellKind::string) {
+        *std::launder(reinterpret_cast<std::string_view*>(member)) = cell.text;
+    } else if (slot.store == DirectStore::text && cell.kind == CellKind::string &&
+               text_key != cell.text.empty()) {
+        *std::launder(reinterpret_cast<TextRef*>(member)) = text_key ? TextRef{cell.text, true} : TextRef{};
+    } else {
+        ++deferred;
+    }
+    return p + 1;
+}
+
+void TableFileReader::bind_head(std::span<const BoundColumn> bound) {
+    bound_.clear();
+    for (std::size_t h = 0; h < bound.size() && h < head_eq_.size(); ++h) {
+        bound_.push_back({head_eq_[h], bound[h].offset, bound[h].store, bound[h].accepts});
+    }
+}
+
+bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::uint32_t* value_at) {
     cell_count_ = 0;
     in_head_order_ = false;
-    if (scanner_ == Scanner::checked) return false;
+    if (scanner_ == Scanner::checked || bound_.size() != head_eq_.size()) return false;
     const char* const plain_end = plain_end_;
     const char* const line_start = pos_;
     const char* const names = head_eq_bytes_.data();
-    const HeadName* const head = head_eq_.data();
-    const std::size_t head_size = head_eq_.size();
 
     // `<table>[<number>]={`, for the number expected.
     const char* p = pos_;
@@ -472,20 +500,20 @@ bool TableFileReader::next_bound_row(std::uint32_t number, const BoundColumn* bo
     p += 3;
 
     std::size_t deferred = 0;
+    const BoundSlot* const slots = bound_.data();
+    const std::size_t head_size = bound_.size();
     for (std::size_t h = 0; h < head_size; ++h) {
         if (p >= plain_end) return false;
+        const BoundSlot& slot = slots[h];
         const char* const name_start = p;
         const bool text_key = *p == '_';
         p += text_key;
-        const HeadName& name = head[h];
-        if (!is_head_name(p, names, name)) return false;
-        const char* const v = p + name.size + 1;
-        value_at[h] = static_cast<std::uint32_t>(v - line_start + 1);
-        const BoundColumn& column = bound[h];
-        std::byte* const member = row + column.offset;
-        // The usual cells: whole numbers within the member's values, and
-        // strings of string and text columns.
-        if (column.store == DirectStore::whole && !text_key) {
+        if (!is_head_name(p, names, slot.name)) return false;
+        const char* const v = p + slot.name.size + 1;
+        if (value_at != nullptr) value_at[h] = static_cast<std::uint32_t>(v - line_start + 1);
+        std::byte* const member = row + slot.offset;
+        // The usual cell: a whole number within the member's values.
+        if (slot.store == DirectStore::whole && !text_key) {
             std::int64_t value;
             const char* q = v;
             if (is_digit(v[0]) && v[1] == ',') {
@@ -500,32 +528,15 @@ bool TableFileReader::next_bound_row(std::uint32_t number, const BoundColumn* bo
                 if (whole.count == 0 || value < INT32_MIN || value > INT32_MAX) q = v;
             }
             if (q != v && *q == ',' &&
-                (column.accepts == nullptr || column.accepts(static_cast<std::int32_t>(value)))) {
+                (slot.accepts == nullptr || slot.accepts(static_cast<std::int32_t>(value)))) {
                 const auto stored = static_cast<std::int32_t>(value);
                 std::memcpy(member, &stored, sizeof stored);
                 p = q + 1;
                 continue;
             }
         }
-        RawCell& cell = cells_[deferred];
-        cell.column = head_[h];
-        cell.text_key = text_key;
-        cell.line = line_;
-        cell.column_number = value_at[h];
-        cell.name_column = static_cast<std::uint32_t>(name_start - line_start + 1);
-        cell.head = static_cast<std::uint16_t>(h);
-        p = read_plain_value(v, cell);
-        if (p == nullptr || *p != ',') return false;
-        ++p;
-        if (column.store == DirectStore::string && !text_key && cell.kind == CellKind::string) {
-            *std::launder(reinterpret_cast<std::string_view*>(member)) = cell.text;
-        } else if (column.store == DirectStore::text && cell.kind == CellKind::string &&
-                   text_key != cell.text.empty()) {
-            *std::launder(reinterpret_cast<TextRef*>(member)) =
-                text_key ? TextRef{cell.text, true} : TextRef{};
-        } else {
-            ++deferred;
-        }
+        p = bind_other_cell(name_start, v, h, member, deferred);
+        if (p == nullptr) return false;
     }
     if (p >= plain_end || p[0] != '}' || p[1] != '\n') return false;
     cell_count_ = deferred;

@@ -48,16 +48,18 @@ public:
     // head position i.
     [[nodiscard]] bool in_head_order() const noexcept { return in_head_order_; }
 
+    // How each head position is stored by `next_bound_row`, after `read_head`.
+    void bind_head(std::span<const BoundColumn> bound);
     // Reads the next line when it is a well-formed row line numbered
     // `number` whose cells are the head's columns, each once and in order,
     // as the data tool writes every row. Each cell is stored into `row` as
-    // `bound[head position]` says; the cells that it stores not (a store of
-    // none, or a value that the store would refuse) stand in `cells()` for
-    // the caller to bind. `value_at[head position]` gets the column where
-    // each value starts. At anything else it returns false, having read
-    // nothing: `row` may then hold some cells, and `next_row` reads the line.
-    bool next_bound_row(std::uint32_t number, const BoundColumn* bound, std::byte* row,
-                        std::uint32_t* value_at);
+    // `bind_head` said; the cells that it stores not (a store of none, or a
+    // value that the store would refuse) stand in `cells()` for the caller
+    // to bind. With `value_at`, `value_at[head position]` gets the column
+    // where each value starts. At anything else it returns false, having
+    // read nothing: `row` may then hold some cells, and `next_row` reads the
+    // line.
+    bool next_bound_row(std::uint32_t number, std::byte* row, std::uint32_t* value_at);
 
     // The line of the row that `next_row` read last, after any comment lines.
     [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }
@@ -81,6 +83,13 @@ private:
     // The number or string at `v`, the value of a plain row's cell: the
     // position after it, or null where the plain reader must give the line up.
     const char* read_plain_value(const char* v, RawCell& cell);
+    // The cell of head position `h` whose name starts at `name_start` and
+    // value at `v`, in a bound row, when it is no whole number that the row
+    // takes as it stands: stored into `member`, or added to the cells for
+    // the caller. The position after its `,`, or null where the plain
+    // reader must give the line up.
+    [[gnu::noinline]] const char* bind_other_cell(const char* name_start, const char* v, std::size_t h,
+                                                  std::byte* member, std::size_t& deferred);
     // A cell name at `p` that is not the expected column's: its `=`, or null
     // where the plain reader must give the line up. Sets the cell's head
     // position and column and moves `next_head` after it.
@@ -140,6 +149,14 @@ private:
     static bool is_head_name(const char* p, const char* names, const HeadName& name) noexcept;
     std::string head_eq_bytes_;
     std::vector<HeadName> head_eq_;
+    // Per head position, its name and how `next_bound_row` stores its cell.
+    struct BoundSlot {
+        HeadName name;
+        std::uint32_t offset;
+        DirectStore store;
+        bool (*accepts)(std::int32_t);
+    };
+    std::vector<BoundSlot> bound_;
     std::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
     std::size_t cell_count_ = 0;
     bool in_head_order_ = false;

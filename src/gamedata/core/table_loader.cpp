@@ -89,7 +89,11 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
         }
         rows.drop_row(rows.table);
     }
+    reader.bind_head(bound);
+    // Where each value of a bound row starts, when a check may name it.
     std::vector<std::uint32_t> value_at(names.size());
+    std::uint32_t* const kept_value_at =
+        keep_cell_columns || rows.complete != nullptr ? value_at.data() : nullptr;
     // The columns and value positions of a row's cells for its check.
     std::vector<std::string_view> check_columns;
     std::vector<std::uint32_t> check_at;
@@ -127,7 +131,7 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     for (;;) {
         // A row as the data tool writes it, read straight into a new row.
         void* row = rows.add_row(rows.table);
-        if (reader.next_bound_row(next_number, bound.data(), static_cast<std::byte*>(row), value_at.data())) {
+        if (reader.next_bound_row(next_number, static_cast<std::byte*>(row), kept_value_at)) {
             const std::uint32_t line = reader.row_line();
             places.push_back({line, next_number});
             ++next_number;
