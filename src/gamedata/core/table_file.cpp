@@ -453,6 +453,25 @@ const char* TableFileReader::bind_other_cell(const char* name_start, const char*
                                              std::byte* member, std::size_t& deferred) {
     const BoundSlot& slot = bound_[h];
     const bool text_key = *name_start == '_';
+    // A string of a string or text column, in the form that its column takes.
+    if (*v == '\'' && (slot.store == DirectStore::string ? !text_key : slot.store == DirectStore::text)) {
+        const QuoteSearch close = find_quote(v + 1);
+        if (close.at == nullptr || *close.at != '\'') return nullptr;
+        std::string_view text(v + 1, static_cast<std::size_t>(close.at - v - 1));
+        if (!close.ascii && invalid_utf8_at(text) != std::string_view::npos) return nullptr;
+        const char* const p = close.at + 1;
+        if (p >= plain_end_ || *p != ',') return nullptr;
+        if (slot.store == DirectStore::string || text_key != text.empty()) {
+            if (strings_ != nullptr) text = strings_->keep(text);
+            if (slot.store == DirectStore::string) {
+                *std::launder(reinterpret_cast<std::string_view*>(member)) = text;
+            } else {
+                *std::launder(reinterpret_cast<TextRef*>(member)) =
+                    text_key ? TextRef{text, true} : TextRef{};
+            }
+            return p + 1;
+        }
+    }
     RawCell& cell = cells_[deferred];
     cell.column = head_[h];
     cell.text_key = text_key;
@@ -462,14 +481,7 @@ const char* TableFileReader::bind_other_cell(const char* name_start, const char*
     cell.head = static_cast<std::uint16_t>(h);
     const char* const p = read_plain_value(v, cell);
     if (p == nullptr || *p != ',') return nullptr;
-    if (slot.store == DirectStore::string && !text_key && cell.kind == CellKind::string) {
-        *std::launder(reinterpret_cast<std::string_view*>(member)) = cell.text;
-    } else if (slot.store == DirectStore::text && cell.kind == CellKind::string &&
-               text_key != cell.text.empty()) {
-        *std::launder(reinterpret_cast<TextRef*>(member)) = text_key ? TextRef{cell.text, true} : TextRef{};
-    } else {
-        ++deferred;
-    }
+    ++deferred;
     return p + 1;
 }
 
@@ -547,13 +559,16 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
     return true;
 }
 
-const char* TableFileReader::read_plain_string(const char* v, RawCell& cell) {
+inline QuoteSearch TableFileReader::find_quote(const char* p) const noexcept {
 #if defined(__SSE2__)
-    const QuoteSearch close =
-        scanner_ == Scanner::sse2 ? find_quote_sse2(v + 1, end_) : find_quote_portable(v + 1, end_);
+    return scanner_ == Scanner::sse2 ? find_quote_sse2(p, end_) : find_quote_portable(p, end_);
 #else
-    const QuoteSearch close = find_quote_portable(v + 1, end_);
+    return find_quote_portable(p, end_);
 #endif
+}
+
+const char* TableFileReader::read_plain_string(const char* v, RawCell& cell) {
+    const QuoteSearch close = find_quote(v + 1);
     if (close.at == nullptr || *close.at != '\'') return nullptr;
     std::string_view text(v + 1, static_cast<std::size_t>(close.at - v - 1));
     if (!close.ascii && invalid_utf8_at(text) != std::string_view::npos) return nullptr;

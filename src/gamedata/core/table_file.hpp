@@ -85,9 +85,9 @@ private:
     const char* read_plain_value(const char* v, RawCell& cell);
     // The cell of head position `h` whose name starts at `name_start` and
     // value at `v`, in a bound row, when it is no whole number that the row
-    // takes as it stands: stored into `member`, or added to the cells for
-    // the caller. The position after its `,`, or null where the plain
-    // reader must give the line up.
+    // takes as it stands: a string that its column takes is stored into
+    // `member`; any other cell is added to the cells for the caller. The position after its `,`, or null
+    // where the plain reader must give the line up.
     [[gnu::noinline]] const char* bind_other_cell(const char* name_start, const char* v, std::size_t h,
                                                   std::byte* member, std::size_t& deferred);
     // A cell name at `p` that is not the expected column's: its `=`, or null
@@ -97,6 +97,8 @@ private:
     // The string cell whose opening quote is at `v`: the position after its
     // closing quote, or null where the plain reader must give the line up.
     const char* read_plain_string(const char* v, RawCell& cell);
+    // The closing quote of the string whose contents start at `p`.
+    [[nodiscard]] QuoteSearch find_quote(const char* p) const noexcept;
     // Copies the string cells of the row into the arena, if there is one.
     void keep_strings();
     // A cleared cell after the row's cells so far.
