@@ -485,9 +485,32 @@ const char* TableFileReader::bind_other_cell(const char* name_start, const char*
     return p + 1;
 }
 
+void TableFileReader::set_row_head(std::uint32_t number) {
+    row_head_.assign(table_name_);
+    row_head_ += '[';
+    row_head_ += std::to_string(number);
+    row_head_ += "]={";
+    row_head_size_ = row_head_.size();
+    row_head_.append(16, '\0');
+    row_head_number_ = number;
+}
+
+void TableFileReader::next_row_head() {
+    ++row_head_number_;
+    // The digits end before `]={`; a carry past the first digit adds one.
+    std::size_t i = row_head_size_ - 4;
+    while (row_head_[i] == '9') row_head_[i--] = '0';
+    if (row_head_[i] == '[') {
+        set_row_head(row_head_number_);
+    } else {
+        ++row_head_[i];
+    }
+}
+
 void TableFileReader::bind_head(std::span<const BoundColumn> bound) {
     bound_.clear();
-    for (std::size_t h = 0; h < bound.size() && h < head_eq_.size(); ++h) {
+    if (scanner_ == Scanner::checked || bound.size() != head_eq_.size()) return;
+    for (std::size_t h = 0; h < bound.size(); ++h) {
         bound_.push_back({head_eq_[h], bound[h].offset, bound[h].store, bound[h].accepts});
     }
 }
@@ -495,21 +518,17 @@ void TableFileReader::bind_head(std::span<const BoundColumn> bound) {
 bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::uint32_t* value_at) {
     cell_count_ = 0;
     in_head_order_ = false;
-    if (scanner_ == Scanner::checked || bound_.size() != head_eq_.size()) return false;
+    if (bound_.empty()) return false;  // the checked scanner, or no head bound
     const char* const plain_end = plain_end_;
     const char* const line_start = pos_;
     const char* const names = head_eq_bytes_.data();
 
-    // `<table>[<number>]={`, for the number expected.
+    // `<table>[<number>]={`, for the number expected: the same bytes as the
+    // last row's but for the number, which counts up in place.
     const char* p = pos_;
-    const std::size_t prefix = table_name_.size() + 1;
-    if (p >= plain_end || !same_bytes(p, row_prefix_.data(), prefix)) return false;
-    p += prefix;
-    const Digits digits = leading_digits(p);
-    if (digits.count == 0 || digits.count == 8 || digits.value != number) return false;
-    p += digits.count;
-    if (p[0] != ']' || p[1] != '=' || p[2] != '{') return false;
-    p += 3;
+    if (number != row_head_number_) set_row_head(number);
+    if (p >= plain_end || !same_bytes(p, row_head_.data(), row_head_size_)) return false;
+    p += row_head_size_;
 
     std::size_t deferred = 0;
     const BoundSlot* const slots = bound_.data();
@@ -526,7 +545,9 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
         std::byte* const member = row + slot.offset;
         // The usual cell: a whole number within the member's values.
         if (slot.store == DirectStore::whole && !text_key) {
-            std::int64_t value;
+            // Up to eight digits, which no 32-bit bound can refuse; longer
+            // numbers take the general way.
+            std::int32_t value;
             const char* q = v;
             if (is_digit(v[0]) && v[1] == ',') {
                 value = v[0] - '0';  // the most common cell of all
@@ -534,15 +555,13 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
             } else {
                 const bool negative = *v == '-';
                 q += negative;
-                const Digits whole = whole_digits(q);
-                q += whole.count;
-                value = negative ? -std::int64_t{whole.value} : std::int64_t{whole.value};
-                if (whole.count == 0 || value < INT32_MIN || value > INT32_MAX) q = v;
+                const Digits whole = leading_digits(q);
+                q = whole.count == 0 ? v : q + whole.count;
+                value = negative ? -static_cast<std::int32_t>(whole.value)
+                                 : static_cast<std::int32_t>(whole.value);
             }
-            if (q != v && *q == ',' &&
-                (slot.accepts == nullptr || slot.accepts(static_cast<std::int32_t>(value)))) {
-                const auto stored = static_cast<std::int32_t>(value);
-                std::memcpy(member, &stored, sizeof stored);
+            if (q != v && *q == ',' && (slot.accepts == nullptr || slot.accepts(value))) {
+                std::memcpy(member, &value, sizeof value);
                 p = q + 1;
                 continue;
             }
@@ -552,6 +571,7 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
     }
     if (p >= plain_end || p[0] != '}' || p[1] != '\n') return false;
     cell_count_ = deferred;
+    next_row_head();
     pos_ = p + 2;
     line_start_ = pos_;
     row_line_ = line_;

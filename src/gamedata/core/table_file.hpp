@@ -158,7 +158,14 @@ private:
         DirectStore store;
         bool (*accepts)(std::int32_t);
     };
-    std::vector<BoundSlot> bound_;
+    std::vector<BoundSlot> bound_;  // empty where rows are not read bound
+    // `<table>[<number>]={` of the row numbered `row_head_number_`, of
+    // `row_head_size_` bytes, padded for compares by blocks.
+    std::string row_head_;
+    std::size_t row_head_size_ = 0;
+    std::uint32_t row_head_number_ = 0;
+    void set_row_head(std::uint32_t number);
+    void next_row_head();         // to the next number
     std::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
     std::size_t cell_count_ = 0;
     bool in_head_order_ = false;
