@@ -356,7 +356,8 @@ TEST(TableFile, FaultsAmongWellFormedRowsAreReportedAlike) {
 }
 
 // The whole numbers of well-formed rows, at the ends of their range and of
-// every length, and text cells of both forms, as each reader stores them.
+// every length, real numbers of either sign and text cells of both forms,
+// as each reader stores them.
 TEST(TableFile, WellFormedRowsHoldTheirValuesUnderEveryScanner) {
     const std::int32_t owners[] = {INT32_MIN, INT32_MAX, 0, -7, 9, 10, 123456789, -99999999, 1000000000};
     std::string rows;
@@ -366,8 +367,9 @@ TEST(TableFile, WellFormedRowsHoldTheirValuesUnderEveryScanner) {
         const std::string name = n % 2 == 0 ? "_name='key_" + std::to_string(n) + "'" : "name=''";
         rows += "cfg_sample[" + std::to_string(n) + "]={id=" + std::to_string(n) +
                 ",owner=" + std::to_string(owner) + ",stage=" + std::to_string(n) + ",rate=-" +
-                std::to_string(n) + ",factor=0.25," + name + ",list='1,-2',code=" + std::to_string(n) +
-                ",}\n";
+                std::to_string(n) +
+                ",factor=" + (n % 2 == 0 ? std::to_string(n) + ".125" : "-" + std::to_string(n) + ".25") +
+                "," + name + ",list='1,-2',code=" + std::to_string(n) + ",}\n";
     }
     for (const auto scanner : testing::kScanners) {
         const testing::UseScanner use(scanner);
@@ -380,7 +382,7 @@ TEST(TableFile, WellFormedRowsHoldTheirValuesUnderEveryScanner) {
             EXPECT_EQ(row.owner, owners[i]);
             EXPECT_EQ(row.level, number);
             EXPECT_EQ(row.rate, -number);
-            EXPECT_EQ(row.factor, 0.25);
+            EXPECT_EQ(row.factor, number % 2 == 0 ? number + 0.125 : -(number + 0.25));
             EXPECT_EQ(row.name.has_key, number % 2 == 0);
             EXPECT_EQ(row.name.key, number % 2 == 0 ? "key_" + std::to_string(number) : "");
             EXPECT_EQ(std::vector<std::int32_t>(row.list.begin(), row.list.end()),

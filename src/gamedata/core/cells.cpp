@@ -47,12 +47,17 @@ bool whole_out_of_range(const RawCell& cell, const CellContext& ctx) {
     return false;
 }
 
-bool parse_real(const RawCell& cell, double& out, const CellContext& ctx) {
-    // Most reals have few digits: the digits as a whole number, divided by
-    // a power of ten, when both are exact doubles, give the correctly
-    // rounded value at once, as the general reader would.
+double exact_real(std::uint64_t digits, std::size_t fraction) noexcept {
+    // The digits as a whole number, divided by a power of ten, when both are
+    // exact doubles, give the correctly rounded value at once, as the
+    // general reader would.
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return static_cast<double>(digits) / kPowers[fraction];
+}
+
+bool parse_real(const RawCell& cell, double& out, const CellContext& ctx) {
+    // Most reals have few digits, up to fifteen: read at once.
     const std::string_view text = cell.text;
     const bool negative = !text.empty() && text.front() == '-';
     std::uint64_t digits = 0;
@@ -73,7 +78,7 @@ bool parse_real(const RawCell& cell, double& out, const CellContext& ctx) {
         }
     }
     if (plain && count != 0 && count <= 15) {
-        const double value = static_cast<double>(digits) / kPowers[fraction];
+        const double value = exact_real(digits, fraction);
         out = negative ? -value : value;
         return true;
     }

@@ -81,10 +81,11 @@ struct RawCell {
 // How the row reader may store the cell of a well-formed row straight into
 // its member, without a RawCell and the member's parse: `whole`, a 32-bit
 // whole number (the member an int32 or an enumeration over one, which
-// `accepts` may narrow); `string`, a std::string_view; `text`, a TextRef.
-// With `none` the cell goes through the member's parse. A cell that the
-// store would refuse goes through the parse too, which reports it.
-enum class DirectStore : std::uint8_t { none, whole, string, text };
+// `accepts` may narrow); `real`, a double; `string`, a std::string_view;
+// `text`, a TextRef. With `none` the cell goes through the member's parse.
+// A cell that the store would refuse goes through the parse too, which
+// reports it.
+enum class DirectStore : std::uint8_t { none, whole, real, string, text };
 
 // What a cell parser needs besides the cell: where to keep parsed forms and
 // where to report what was expected.
@@ -105,6 +106,9 @@ inline bool parse_whole(const RawCell& cell, std::int32_t& out, const CellContex
     return true;
 }
 bool parse_real(const RawCell& cell, double& out, const CellContext& ctx);
+// The value of `digits` written with `fraction` of them after the point, when
+// both are exact doubles, as parse_real gives it; `fraction` at most 15.
+double exact_real(std::uint64_t digits, std::size_t fraction) noexcept;
 // "" is the empty list; otherwise whole numbers separated by ',' without blanks.
 bool parse_number_list(std::string_view text, std::span<const std::int32_t>& out, Arena& arena);
 
@@ -126,6 +130,7 @@ struct CellTraits<std::int32_t> {
 template <>
 struct CellTraits<double> {
     static constexpr CellKind kind = CellKind::real;
+    static constexpr DirectStore direct = DirectStore::real;
     static bool parse(const RawCell& cell, double& out, const CellContext& ctx) {
         return parse_real(cell, out, ctx);
     }

@@ -18,6 +18,9 @@ namespace {
 // reaches; longer digits give it too.
 constexpr std::int64_t kWholeCap = 0xFFFFFFFF;
 
+// Ten to the power of a digit count below eight.
+constexpr std::uint32_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -312,7 +315,6 @@ bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
     if (first.count < 8) return first;
     const Digits second = leading_digits(p + 8);
     if (second.count == 8) return {0, 0};
-    constexpr std::uint32_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     const std::uint64_t value = std::uint64_t{first.value} * kScale[second.count] + second.value;
     return {8 + second.count, static_cast<std::uint32_t>(std::min<std::uint64_t>(value, kWholeCap))};
 }
@@ -453,6 +455,23 @@ const char* TableFileReader::bind_other_cell(const char* name_start, const char*
                                              std::byte* member, std::size_t& deferred) {
     const BoundSlot& slot = bound_[h];
     const bool text_key = *name_start == '_';
+    // A real number of a real column, of up to seven digits each side of
+    // the point.
+    if (slot.store == DirectStore::real && !text_key) {
+        const bool negative = *v == '-';
+        const char* const q = v + negative;
+        const Digits whole = leading_digits(q);
+        if (whole.count != 0 && whole.count < 8 && q[whole.count] == '.') {
+            const char* const f = q + whole.count + 1;
+            const Digits fraction = leading_digits(f);
+            if (fraction.count != 0 && fraction.count < 8 && f[fraction.count] == ',') {
+                const double value = exact_real(
+                    std::uint64_t{whole.value} * kScale[fraction.count] + fraction.value, fraction.count);
+                *std::launder(reinterpret_cast<double*>(member)) = negative ? -value : value;
+                return f + fraction.count + 1;
+            }
+        }
+    }
     // A string of a string or text column, in the form that its column takes.
     if (*v == '\'' && (slot.store == DirectStore::string ? !text_key : slot.store == DirectStore::text)) {
         const QuoteSearch close = find_quote(v + 1);
