@@ -356,8 +356,8 @@ TEST(TableFile, FaultsAmongWellFormedRowsAreReportedAlike) {
 }
 
 // The whole numbers of well-formed rows, at the ends of their range and of
-// every length, real numbers of either sign and text cells of both forms,
-// as each reader stores them.
+// every length, real numbers of either sign, text cells of both forms and
+// a cell that a row may leave out, as each reader stores them.
 TEST(TableFile, WellFormedRowsHoldTheirValuesUnderEveryScanner) {
     const std::int32_t owners[] = {INT32_MIN, INT32_MAX, 0, -7, 9, 10, 123456789, -99999999, 1000000000};
     std::string rows;
@@ -366,8 +366,8 @@ TEST(TableFile, WellFormedRowsHoldTheirValuesUnderEveryScanner) {
         ++n;
         const std::string name = n % 2 == 0 ? "_name='key_" + std::to_string(n) + "'" : "name=''";
         rows += "cfg_sample[" + std::to_string(n) + "]={id=" + std::to_string(n) +
-                ",owner=" + std::to_string(owner) + ",stage=" + std::to_string(n) + ",rate=-" +
-                std::to_string(n) +
+                ",owner=" + std::to_string(owner) + ",stage=" + std::to_string(n) +
+                (n % 3 == 0 ? "" : ",rate=-" + std::to_string(n)) +
                 ",factor=" + (n % 2 == 0 ? std::to_string(n) + ".125" : "-" + std::to_string(n) + ".25") +
                 "," + name + ",list='1,-2',code=" + std::to_string(n) + ",}\n";
     }
@@ -381,7 +381,7 @@ TEST(TableFile, WellFormedRowsHoldTheirValuesUnderEveryScanner) {
             const auto number = static_cast<std::int32_t>(i + 1);
             EXPECT_EQ(row.owner, owners[i]);
             EXPECT_EQ(row.level, number);
-            EXPECT_EQ(row.rate, -number);
+            EXPECT_EQ(row.rate, number % 3 == 0 ? std::nullopt : std::optional(-number));
             EXPECT_EQ(row.factor, number % 2 == 0 ? number + 0.125 : -(number + 0.25));
             EXPECT_EQ(row.name.has_key, number % 2 == 0);
             EXPECT_EQ(row.name.key, number % 2 == 0 ? "key_" + std::to_string(number) : "");

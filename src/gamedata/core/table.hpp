@@ -442,7 +442,8 @@ private:
 // prerequisite from its three columns) and to check rules across cells.
 class RowCheck {
 public:
-    // Cell i of the row is of column `columns[i]`, its value at column `at[i]`.
+    // Cell i of the row is of column `columns[i]`, its value at column
+    // `at[i]`; 0 where the row leaves the cell out.
     RowCheck(DiagnosticSink& sink, std::uint32_t line, std::span<const std::string_view> columns,
              std::span<const std::uint32_t> at)
         : sink_(sink), line_(line), columns_(columns), at_(at) {}
@@ -450,7 +451,7 @@ public:
     void expected(std::string_view column, std::string_view what) const {
         std::uint32_t at = 1;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            if (columns_[i] == column) at = at_[i];
+            if (columns_[i] == column && at_[i] != 0) at = at_[i];
         }
         sink_.report(line_, at, "column `" + std::string(column) + "`: expected " + std::string(what));
     }

@@ -530,7 +530,8 @@ void TableFileReader::bind_head(std::span<const BoundColumn> bound) {
     bound_.clear();
     if (scanner_ == Scanner::checked || bound.size() != head_eq_.size()) return;
     for (std::size_t h = 0; h < bound.size(); ++h) {
-        bound_.push_back({head_eq_[h], bound[h].offset, bound[h].store, bound[h].accepts});
+        bound_.push_back(
+            {head_eq_[h], bound[h].offset, bound[h].store, bound[h].may_be_absent, bound[h].accepts});
     }
 }
 
@@ -558,7 +559,13 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
         const char* const name_start = p;
         const bool text_key = *p == '_';
         p += text_key;
-        if (!is_head_name(p, names, slot.name)) return false;
+        if (!is_head_name(p, names, slot.name)) [[unlikely]] {
+            if (!slot.may_be_absent) return false;
+            // A cell left out: the row keeps the member's default.
+            if (value_at != nullptr) value_at[h] = 0;
+            p = name_start;
+            continue;
+        }
         const char* const v = p + slot.name.size + 1;
         if (value_at != nullptr) value_at[h] = static_cast<std::uint32_t>(v - line_start + 1);
         std::byte* const member = row + slot.offset;

@@ -19,6 +19,7 @@ struct BoundColumn {
     DirectStore store = DirectStore::none;
     bool (*accepts)(std::int32_t) = nullptr;
     std::uint32_t offset = 0;
+    bool may_be_absent = false;  // a row may leave the cell out
 };
 
 // Reads the lines of a configuration table file in one pass:
@@ -51,12 +52,12 @@ public:
     // How each head position is stored by `next_bound_row`, after `read_head`.
     void bind_head(std::span<const BoundColumn> bound);
     // Reads the next line when it is a well-formed row line numbered
-    // `number` whose cells are the head's columns, each once and in order,
-    // as the data tool writes every row. Each cell is stored into `row` as
+    // `number` whose cells are the head's columns, each once and in order
+    // but for cells that may be absent, as the data tool writes every row. Each cell is stored into `row` as
     // `bind_head` said; the cells that it stores not (a store of none, or a
     // value that the store would refuse) stand in `cells()` for the caller
     // to bind. With `value_at`, `value_at[head position]` gets the column
-    // where each value starts. At anything else it returns false, having
+    // where each value starts, 0 for an absent cell. At anything else it returns false, having
     // read nothing: `row` may then hold some cells, and `next_row` reads the
     // line.
     bool next_bound_row(std::uint32_t number, std::byte* row, std::uint32_t* value_at);
@@ -156,6 +157,7 @@ private:
         HeadName name;
         std::uint32_t offset;
         DirectStore store;
+        bool may_be_absent;
         bool (*accepts)(std::int32_t);
     };
     std::vector<BoundSlot> bound_;  // empty where rows are not read bound

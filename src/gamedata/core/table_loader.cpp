@@ -85,7 +85,8 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
             const ColumnBase& column = columns[column_of_head[h]];
             bound[h] = {column.direct, column.accepts,
                         static_cast<std::uint32_t>(static_cast<std::byte*>(column.member(probe)) -
-                                                   static_cast<std::byte*>(probe))};
+                                                   static_cast<std::byte*>(probe)),
+                        column.may_be_absent};
         }
         rows.drop_row(rows.table);
     }
