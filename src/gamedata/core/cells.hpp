@@ -84,7 +84,8 @@ struct RawCell {
 // `accepts` may narrow); `real`, a double; `string`, a std::string_view;
 // `text`, a TextRef. With `none` the cell goes through the member's parse.
 // A cell that the store would refuse goes through the parse too, which
-// reports it.
+// reports it. Traits declare a store only where it gives what their parse
+// would.
 enum class DirectStore : std::uint8_t { none, whole, real, string, text };
 
 // What a cell parser needs besides the cell: where to keep parsed forms and
@@ -210,7 +211,9 @@ struct CellTraits<std::optional<T>> {
 //     static constexpr std::string_view defined_values = "a quality 1 to 5";
 //     static constexpr bool defined(Quality q) noexcept { ... }
 // A value outside them is refused at load. Whether a defined id names a row
-// of some table is for the lookups to say.
+// of some table is for the lookups to say. The row reader stores a defined
+// value directly (`direct`, `accepts`): traits that read the cell in a parse
+// of their own set `direct` to DirectStore::none.
 template <class E>
 struct EnumCellTraits {
     static constexpr CellKind kind = CellKind::whole;

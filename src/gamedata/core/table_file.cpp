@@ -529,6 +529,10 @@ void TableFileReader::next_row_head() {
 void TableFileReader::bind_head(std::span<const BoundColumn> bound) {
     bound_.clear();
     if (scanner_ == Scanner::checked || bound.size() != head_eq_.size()) return;
+    bound_.reserve(bound.size());
+    // The row head's bytes: the table's name, ten digits at most, `]={` and
+    // the padding.
+    row_head_.reserve(table_name_.size() + 32);
     for (std::size_t h = 0; h < bound.size(); ++h) {
         bound_.push_back(
             {head_eq_[h], bound[h].offset, bound[h].store, bound[h].may_be_absent, bound[h].accepts});
