@@ -61,6 +61,9 @@ public:
     // read nothing: `row` may then hold some cells, and `next_row` reads the
     // line.
     bool next_bound_row(std::uint32_t number, std::byte* row, std::uint32_t* value_at);
+    // Whether `next_bound_row` may read the next line: false where it surely
+    // cannot (no head bound, or the last lines of the text).
+    [[nodiscard]] bool may_read_bound() const noexcept { return !bound_.empty() && pos_ < plain_end_; }
 
     // The line of the row that `next_row` read last, after any comment lines.
     [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }

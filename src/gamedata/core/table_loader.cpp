@@ -92,9 +92,9 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     }
     reader.bind_head(bound);
     // Where each value of a bound row starts, when a check may name it.
-    std::vector<std::uint32_t> value_at(names.size());
-    std::uint32_t* const kept_value_at =
-        keep_cell_columns || rows.complete != nullptr ? value_at.data() : nullptr;
+    const bool keep_value_at = keep_cell_columns || rows.complete != nullptr;
+    std::vector<std::uint32_t> value_at(keep_value_at ? names.size() : 0);
+    std::uint32_t* const kept_value_at = keep_value_at ? value_at.data() : nullptr;
     // The columns and value positions of a row's cells for its check.
     std::vector<std::string_view> check_columns;
     std::vector<std::uint32_t> check_at;
@@ -131,8 +131,11 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     };
     for (;;) {
         // A row as the data tool writes it, read straight into a new row.
-        void* row = rows.add_row(rows.table);
-        if (reader.next_bound_row(next_number, static_cast<std::byte*>(row), kept_value_at)) {
+        // (Not tried where it surely fails: a row added and dropped at the
+        // end would grow the rows past the count reserved.)
+        void* row = reader.may_read_bound() ? rows.add_row(rows.table) : nullptr;
+        if (row != nullptr &&
+            reader.next_bound_row(next_number, static_cast<std::byte*>(row), kept_value_at)) {
             const std::uint32_t line = reader.row_line();
             places.push_back({line, next_number});
             ++next_number;
@@ -149,7 +152,7 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
             }
             continue;
         }
-        rows.drop_row(rows.table);
+        if (row != nullptr) rows.drop_row(rows.table);
 
         number = 0;  // stays 0 when the row line is broken before its number
         const auto status = reader.next_row(number);
