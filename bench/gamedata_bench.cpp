@@ -48,19 +48,28 @@ void BM_FullLoadFloor(benchmark::State& state) {
 BENCHMARK(BM_FullLoadFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Arg: the number of threads the loader may use (0: one per core).
-// x_floor: the load's time against the floor's.
+// x_floor: the load's time against the floor's; allocs and
+// allocated_per_file_byte: the allocations of a load and their bytes
+// against the file bytes, temporary ones included.
 void BM_FullLoad(benchmark::State& state) {
     const auto threads = static_cast<unsigned>(state.range(0));
     if (!load_or_skip(state, threads)) return;
     const double floor = floor_nanoseconds(shipped_files());
+    const AllocationCounts before = allocation_counts();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto result = GameData::load({.root = kRoot, .language = kLanguage, .threads = threads});
         benchmark::DoNotOptimize(result.data.get());
     }
     const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(total_bytes(shipped_files())));
-    state.counters["x_floor"] = elapsed.count() / static_cast<double>(state.iterations()) / floor;
+    const AllocationCounts after = allocation_counts();
+    const auto loads = static_cast<double>(state.iterations());
+    const auto file_bytes = static_cast<double>(total_bytes(shipped_files()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file_bytes));
+    state.counters["x_floor"] = elapsed.count() / loads / floor;
+    state.counters["allocs"] = static_cast<double>(after.allocations - before.allocations) / loads;
+    state.counters["allocated_per_file_byte"] =
+        static_cast<double>(after.bytes - before.bytes) / loads / file_bytes;
 }
 BENCHMARK(BM_FullLoad)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

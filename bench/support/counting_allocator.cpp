@@ -13,11 +13,14 @@ namespace {
 
 std::atomic<std::uint64_t> g_allocations{0};
 std::atomic<std::int64_t> g_live_bytes{0};
+std::atomic<std::uint64_t> g_bytes{0};
 
 void* counted(void* p) {
     if (p == nullptr) return nullptr;
+    const std::size_t size = malloc_usable_size(p);
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    g_live_bytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    g_live_bytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+    g_bytes.fetch_add(size, std::memory_order_relaxed);
     return p;
 }
 
@@ -45,7 +48,8 @@ void release(void* p) noexcept {
 namespace gamedata::bench {
 
 AllocationCounts allocation_counts() noexcept {
-    return {g_allocations.load(std::memory_order_relaxed), g_live_bytes.load(std::memory_order_relaxed)};
+    return {g_allocations.load(std::memory_order_relaxed), g_live_bytes.load(std::memory_order_relaxed),
+            g_bytes.load(std::memory_order_relaxed)};
 }
 
 }  // namespace gamedata::bench

@@ -11,6 +11,7 @@ namespace gamedata::bench {
 struct AllocationCounts {
     std::uint64_t allocations = 0;  // calls of operator new, ever
     std::int64_t live_bytes = 0;    // usable bytes of the blocks not yet deleted
+    std::uint64_t bytes = 0;        // usable bytes of every block, ever
 };
 
 AllocationCounts allocation_counts() noexcept;
