@@ -92,6 +92,20 @@ std::thread start_limited(std::function<void()> body) {
     return std::thread(std::move(body));
 }
 
+// The default takes no more threads than the jobs can keep busy: one per
+// sixteen jobs, however many cores there are.
+TEST(LoadJobs, TheDefaultTakesOneThreadPerSixteenJobsAtMost) {
+    for (const std::size_t count : {3u, 20u, 114u}) {
+        threads_allowed = 1000;
+        threads_started = 0;
+        JobSet set(count);
+        run_jobs(set.jobs, 0, start_limited);
+        set.expect_each_ran_once(std::to_string(count) + " jobs");
+        EXPECT_LE(static_cast<std::size_t>(threads_started.load()) + 1, std::max<std::size_t>(1, count / 16))
+            << count << " jobs";
+    }
+}
+
 TEST(LoadJobs, ThreadsThatCannotStartLeaveTheirJobsToTheOthers) {
     for (const int allowed : {0, 1, 3}) {
         threads_allowed = allowed;

@@ -20,6 +20,11 @@ namespace {
 // A helper costs tens of microseconds to start: it is worth it only while at
 // least this many jobs wait for a thread.
 constexpr std::size_t kJobsPerHelper = 4;
+// The default takes at most one thread per this many jobs. Starting a thread
+// costs the calling thread about as much as reading a few small files, so
+// with more threads the last ones start when few files are left for them:
+// the shipped data set, 114 files, loads fastest on six to eight threads.
+constexpr std::size_t kJobsPerThread = 16;
 
 unsigned usable_cores() {
     ::cpu_set_t set;
@@ -140,7 +145,10 @@ std::thread start_thread(std::function<void()> body) {
 }
 
 void run_jobs(std::span<LoadJob> jobs, unsigned threads, StartThread start) {
-    if (threads == 0) threads = jobs.size() < kJobsPerHelper ? 1 : free_cores();
+    if (threads == 0) {
+        const auto by_jobs = static_cast<unsigned>(std::max<std::size_t>(1, jobs.size() / kJobsPerThread));
+        threads = jobs.size() < kJobsPerHelper ? 1 : std::min(free_cores(), by_jobs);
+    }
     threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(1, jobs.size())));
     Runner(jobs, threads, start).run();
 }

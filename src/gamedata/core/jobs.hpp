@@ -24,7 +24,7 @@ std::thread start_thread(std::function<void()> body);
 // starts a helper thread before each of its jobs while enough jobs wait to
 // pay for its start-up, up to `threads` threads in all (0: the cores that
 // this process may run on and that no other thread of the machine keeps
-// busy). Once a helper cannot be started, the threads that run take the
+// busy, and at most one thread per 16 jobs). Once a helper cannot be started, the threads that run take the
 // rest. A job that throws (memory running out, say) is reported to its sink
 // as a problem of its file; nothing that a job throws ends the process.
 void run_jobs(std::span<LoadJob> jobs, unsigned threads, StartThread start = start_thread);
