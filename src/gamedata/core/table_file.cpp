@@ -534,8 +534,7 @@ void TableFileReader::bind_head(std::span<const BoundColumn> bound) {
     // the padding.
     row_head_.reserve(table_name_.size() + 32);
     for (std::size_t h = 0; h < bound.size(); ++h) {
-        bound_.push_back(
-            {head_eq_[h], bound[h].offset, bound[h].store, bound[h].may_be_absent, bound[h].accepts});
+        bound_.push_back({bound[h], head_eq_[h]});
     }
 }
 

@@ -53,13 +53,13 @@ public:
     void bind_head(std::span<const BoundColumn> bound);
     // Reads the next line when it is a well-formed row line numbered
     // `number` whose cells are the head's columns, each once and in order
-    // but for cells that may be absent, as the data tool writes every row. Each cell is stored into `row` as
-    // `bind_head` said; the cells that it stores not (a store of none, or a
-    // value that the store would refuse) stand in `cells()` for the caller
-    // to bind. With `value_at`, `value_at[head position]` gets the column
-    // where each value starts, 0 for an absent cell. At anything else it returns false, having
-    // read nothing: `row` may then hold some cells, and `next_row` reads the
-    // line.
+    // but for cells that may be absent, as the data tool writes every row.
+    // Each cell is stored into `row` as `bind_head` said; the cells that it
+    // does not store (a store of none, or a value that the store would
+    // refuse) stand in `cells()` for the caller to bind. With `value_at`,
+    // `value_at[head position]` gets the column where each value starts, 0
+    // for an absent cell. At anything else it returns false, having read
+    // nothing: `row` may then hold some cells, and `next_row` reads the line.
     bool next_bound_row(std::uint32_t number, std::byte* row, std::uint32_t* value_at);
     // Whether `next_bound_row` may read the next line: false where it surely
     // cannot (no head bound, or the last lines of the text).
@@ -89,9 +89,10 @@ private:
     const char* read_plain_value(const char* v, RawCell& cell);
     // The cell of head position `h` whose name starts at `name_start` and
     // value at `v`, in a bound row, when it is no whole number that the row
-    // takes as it stands: a string that its column takes is stored into
-    // `member`; any other cell is added to the cells for the caller. The position after its `,`, or null
-    // where the plain reader must give the line up.
+    // takes as it stands: a real or string that its column takes is stored
+    // into `member`; any other cell is added to the cells for the caller.
+    // The position after its `,`, or null where the plain reader must give
+    // the line up.
     [[gnu::noinline]] const char* bind_other_cell(const char* name_start, const char* v, std::size_t h,
                                                   std::byte* member, std::size_t& deferred);
     // A cell name at `p` that is not the expected column's: its `=`, or null
@@ -155,13 +156,9 @@ private:
     static bool is_head_name(const char* p, const char* names, const HeadName& name) noexcept;
     std::string head_eq_bytes_;
     std::vector<HeadName> head_eq_;
-    // Per head position, its name and how `next_bound_row` stores its cell.
-    struct BoundSlot {
+    // Per head position, how `next_bound_row` stores its cell, and its name.
+    struct BoundSlot : BoundColumn {
         HeadName name;
-        std::uint32_t offset;
-        DirectStore store;
-        bool may_be_absent;
-        bool (*accepts)(std::int32_t);
     };
     std::vector<BoundSlot> bound_;  // empty where rows are not read bound
     // `<table>[<number>]={` of the row numbered `row_head_number_`, of
