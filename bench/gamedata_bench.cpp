@@ -55,21 +55,24 @@ void BM_FullLoad(benchmark::State& state) {
     const auto threads = static_cast<unsigned>(state.range(0));
     if (!load_or_skip(state, threads)) return;
     const double floor = floor_nanoseconds(shipped_files());
-    const AllocationCounts before = allocation_counts();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto result = GameData::load({.root = kRoot, .language = kLanguage, .threads = threads});
         benchmark::DoNotOptimize(result.data.get());
     }
     const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    const AllocationCounts after = allocation_counts();
     const auto loads = static_cast<double>(state.iterations());
+    // The allocations are counted in one more load, outside the timed loop.
+    const CountingScope counting;
+    const AllocationCounts before = allocation_counts();
+    benchmark::DoNotOptimize(
+        GameData::load({.root = kRoot, .language = kLanguage, .threads = threads}).data.get());
+    const AllocationCounts after = allocation_counts();
     const auto file_bytes = static_cast<double>(total_bytes(shipped_files()));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file_bytes));
     state.counters["x_floor"] = elapsed.count() / loads / floor;
-    state.counters["allocs"] = static_cast<double>(after.allocations - before.allocations) / loads;
-    state.counters["allocated_per_file_byte"] =
-        static_cast<double>(after.bytes - before.bytes) / loads / file_bytes;
+    state.counters["allocs"] = static_cast<double>(after.allocations - before.allocations);
+    state.counters["allocated_per_file_byte"] = static_cast<double>(after.bytes - before.bytes) / file_bytes;
 }
 BENCHMARK(BM_FullLoad)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -79,10 +82,17 @@ BENCHMARK(BM_FullLoad)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMic
 // counters split what it reports: file bytes kept whole, arena blocks,
 // rows and text entries, indexes, and the rest.
 void BM_FullLoadMemory(benchmark::State& state) {
-    const std::int64_t before = allocation_counts().live_bytes;
-    auto data = load_or_skip(state, 1);
+    std::int64_t before = 0;
+    std::unique_ptr<const GameData> data;
+    std::int64_t after = 0;
+    {
+        const CountingScope counting;
+        before = allocation_counts().live_bytes;
+        data = load_or_skip(state, 1);
+        after = allocation_counts().live_bytes;
+    }
     if (!data) return;
-    const auto held = static_cast<double>(allocation_counts().live_bytes - before);
+    const auto held = static_cast<double>(after - before);
     const auto file_bytes = static_cast<double>(total_bytes(shipped_files()));
     for (auto _ : state) benchmark::DoNotOptimize(data->memory_bytes());
     state.counters["file_bytes"] = file_bytes;

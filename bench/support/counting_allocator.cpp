@@ -6,17 +6,22 @@
 #include <cstdlib>
 #include <new>
 
-// Counts every allocation of the program. The size of a block is what the
-// allocator reports as usable, so that deleting needs no size and the count
-// is the memory really held.
+// Counts the allocations of the program while a CountingScope is alive. The
+// size of a block is what the allocator reports as usable, so that deleting
+// needs no size and the count is the memory really held.
 namespace {
 
+std::atomic<int> g_scopes{0};
 std::atomic<std::uint64_t> g_allocations{0};
 std::atomic<std::int64_t> g_live_bytes{0};
 std::atomic<std::uint64_t> g_bytes{0};
 
+bool counting() noexcept {
+    return g_scopes.load(std::memory_order_relaxed) != 0;
+}
+
 void* counted(void* p) {
-    if (p == nullptr) return nullptr;
+    if (p == nullptr || !counting()) return p;
     const std::size_t size = malloc_usable_size(p);
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     g_live_bytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
@@ -39,13 +44,22 @@ void* allocate_aligned(std::size_t size, std::align_val_t align) {
 
 void release(void* p) noexcept {
     if (p == nullptr) return;
-    g_live_bytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    if (counting())
+        g_live_bytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
     std::free(p);
 }
 
 }  // namespace
 
 namespace gamedata::bench {
+
+CountingScope::CountingScope() noexcept {
+    g_scopes.fetch_add(1, std::memory_order_relaxed);
+}
+
+CountingScope::~CountingScope() {
+    g_scopes.fetch_sub(1, std::memory_order_relaxed);
+}
 
 AllocationCounts allocation_counts() noexcept {
     return {g_allocations.load(std::memory_order_relaxed), g_live_bytes.load(std::memory_order_relaxed),

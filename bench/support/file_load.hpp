@@ -21,11 +21,15 @@ void measure_file_load(benchmark::State& state, const std::filesystem::path& fil
     const std::array paths{file};
     const double file_bytes = static_cast<double>(std::filesystem::file_size(file));
 
-    const std::int64_t live_before = allocation_counts().live_bytes;
-    auto held = load(file);
-    const auto held_bytes = static_cast<double>(allocation_counts().live_bytes - live_before);
-    const auto reported_bytes = static_cast<double>(held->memory_bytes());
-    held.reset();
+    double held_bytes = 0;
+    double reported_bytes = 0;
+    {
+        const CountingScope counting;
+        const std::int64_t live_before = allocation_counts().live_bytes;
+        auto held = load(file);
+        held_bytes = static_cast<double>(allocation_counts().live_bytes - live_before);
+        reported_bytes = static_cast<double>(held->memory_bytes());
+    }
     const double floor = floor_nanoseconds(paths, 11);
 
     const auto start = std::chrono::steady_clock::now();

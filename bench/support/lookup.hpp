@@ -42,6 +42,7 @@ public:
     }
 
 private:
+    CountingScope counting_;
     std::uint64_t before_;
 };
 
