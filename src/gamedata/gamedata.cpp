@@ -65,6 +65,14 @@ constexpr std::array<std::string_view, kTextTables> kTextTableNames = [] {
     return out;
 }();
 
+// `folder/name`, built in one allocation.
+std::string file_path(std::string_view folder, std::string_view name) {
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder).append(1, '/').append(name);
+    return path;
+}
+
 }  // namespace
 
 std::span<const std::string_view> table_names() noexcept {
@@ -143,9 +151,9 @@ LoadResult GameData::load(const LoadOptions& options) {
     files.sinks.reserve(1 + files.text_tables.size() + Registry::size);
     files.sinks.push_back(&settings_sink);
     for (std::size_t i = 0; i < files.text_tables.size(); ++i)
-        files.sinks.push_back(&sinks.emplace_back(localization + '/' + std::string(text_names[i])));
+        files.sinks.push_back(&sinks.emplace_back(file_path(localization, text_names[i])));
     for (std::size_t at = 0; at < Registry::size; ++at)
-        files.sinks.push_back(&sinks.emplace_back(cfg + '/' + std::string(Registry::names[at])));
+        files.sinks.push_back(&sinks.emplace_back(file_path(cfg, Registry::names[at])));
     std::vector<detail::LoadJob> jobs;
     jobs.reserve(files.sinks.size());
     for (std::size_t job = 0; job < files.sinks.size(); ++job)

@@ -102,7 +102,7 @@ std::string read_all(std::string_view text, Scanner scanner) {
     const UseScanner use(scanner);
     DiagnosticSink sink("t", 1000000);
     detail::TableFileReader reader(text, "cfg_x", sink);
-    std::vector<std::string_view> head;
+    std::pmr::vector<std::string_view> head;
     std::ostringstream out;
     out << reader.read_head(head) << '\n';
     for (int rows = 0; head.size() && rows < 1000; ++rows) {

@@ -314,6 +314,8 @@ struct RowPlace {
     std::uint32_t number;
 };
 
+struct ReadTable;
+
 }  // namespace detail
 
 // The rows of a group, in row-number order, as a view into the table.
@@ -630,8 +632,7 @@ private:
         return std::get<detail::KeyIndex<Row, K>>(indexes_).index.find(key, key_of<K>());
     }
     template <class K>
-    void build_index(detail::KeyIndex<Row, K>& slot, const std::vector<detail::RowPlace>& places,
-                     DiagnosticSink& sink);
+    void build_index(detail::KeyIndex<Row, K>& slot, detail::ReadTable& read, DiagnosticSink& sink);
     template <class K>
     void describe_key();
 

@@ -67,8 +67,9 @@ bool check_no_nul(std::string_view text, DiagnosticSink& sink, std::uint32_t fir
 }
 
 TableFileReader::TableFileReader(std::string_view text, std::string_view table_name, DiagnosticSink& sink,
-                                 Arena* strings)
+                                 Arena* strings, std::pmr::memory_resource* scratch)
     : table_name_(table_name),
+      head_(scratch),
       sink_(sink),
       begin_(text.data()),
       end_(text.data() + text.size()),
@@ -77,8 +78,16 @@ TableFileReader::TableFileReader(std::string_view text, std::string_view table_n
       scanner_(scanner()),
       strings_(strings),
       cursor_(begin_, end_, scanner_),
-      row_prefix_(std::string(table_name) + '[' + std::string(16, '\0')),
-      plain_end_(begin_) {}
+      row_prefix_(scratch),
+      plain_end_(begin_),
+      head_eq_bytes_(scratch),
+      head_eq_(scratch),
+      bound_(scratch),
+      row_head_(scratch),
+      cells_(scratch) {
+    row_prefix_.reserve(table_name.size() + 17);
+    row_prefix_.append(table_name).append(1, '[').append(16, '\0');
+}
 
 void TableFileReader::set_plain_end() noexcept {
     plain_end_ = static_cast<std::size_t>(end_ - begin_) > margin_ ? end_ - margin_ : begin_;
@@ -122,7 +131,7 @@ void TableFileReader::skip_line() {
     ++line_;
 }
 
-bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
+bool TableFileReader::read_head(std::pmr::vector<std::string_view>& columns) {
     columns.clear();
     const std::string_view text(begin_, static_cast<std::size_t>(end_ - begin_));
     if (text.empty()) {
@@ -137,15 +146,20 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
     const std::size_t eol = std::min(text.find('\n'), text.size());
     std::string_view rest = text.substr(head_prefix.size(), eol - head_prefix.size());
     bool ok = true;
-    // An index rather than a scan of the names so far: a damaged head may
-    // hold any number of names.
     std::size_t names = 1;
     for (std::size_t bar = rest.find(" | "); bar != std::string_view::npos; bar = rest.find(" | ", bar + 3))
         ++names;
     columns.reserve(names);
+    // A repeated name is looked for among the names before it; in a long
+    // head through an index, for a damaged head may hold any number of names.
+    constexpr std::size_t kNamesScanned = 64;
     StringIndex seen;
-    seen.reserve(names);
+    if (names > kNamesScanned) seen.reserve(names);
     const auto name_at = [&columns](std::uint32_t i) { return columns[i]; };
+    const auto repeats = [&](std::string_view name) {
+        if (names <= kNamesScanned) return std::find(columns.begin(), columns.end(), name) != columns.end();
+        return seen.insert(name, static_cast<std::uint32_t>(columns.size()), name_at) != kNoRow;
+    };
     while (true) {
         const std::size_t bar = rest.find(" | ");
         const std::string_view raw = rest.substr(0, bar);
@@ -156,7 +170,7 @@ bool TableFileReader::read_head(std::vector<std::string_view>& columns) {
                  "expected a column name of letters, digits and underscores, found " + quoted(raw));
             ok = false;
         } else {
-            if (seen.insert(name, static_cast<std::uint32_t>(columns.size()), name_at) != kNoRow) {
+            if (repeats(name)) {
                 fail(raw.data(), "expected each column once in the head; " + quoted(name) + " repeats");
                 ok = false;
             }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,13 +32,14 @@ struct BoundColumn {
 class TableFileReader {
 public:
     // With `strings`, the contents of string cells are copied there, so that
-    // the cells outlive `text`.
+    // the cells outlive `text`. The reader's own memory comes from `scratch`.
     TableFileReader(std::string_view text, std::string_view table_name, DiagnosticSink& sink,
-                    Arena* strings = nullptr);
+                    Arena* strings = nullptr,
+                    std::pmr::memory_resource* scratch = std::pmr::get_default_resource());
 
     // Lines 1 and 2, which `text` must hold. Column names come back
     // trimmed, in declared order; they live as long as the reader.
-    bool read_head(std::vector<std::string_view>& columns);
+    bool read_head(std::pmr::vector<std::string_view>& columns);
 
     enum class Status { row, bad_row, end };
     // The next row line. Its cells, each with its column's position in the
@@ -124,7 +126,7 @@ private:
     void set_plain_end() noexcept;
 
     std::string_view table_name_;
-    std::vector<std::string_view> head_;
+    std::pmr::vector<std::string_view> head_;
     DiagnosticSink& sink_;
     const char* begin_;
     const char* end_;
@@ -136,7 +138,7 @@ private:
     Arena* strings_;
     // Line feeds with the ends of column names, and with the ends of strings.
     BlockCursor<ByteSet<'=', '\n'>, ByteSet<'\'', '\n'>> cursor_;
-    std::string row_prefix_;  // `<table>[`, padded for compares by words
+    std::pmr::string row_prefix_;  // `<table>[`, padded for compares by words
     // Where the plain reader may start a cell: a cell's name, its number or
     // the opening of the next can be read by words from there without
     // passing the end. The last lines are left to the checked reader.
@@ -154,21 +156,21 @@ private:
     };
     // Whether the bytes at `p` are `name` and its `=`; `names` holds the names.
     static bool is_head_name(const char* p, const char* names, const HeadName& name) noexcept;
-    std::string head_eq_bytes_;
-    std::vector<HeadName> head_eq_;
+    std::pmr::string head_eq_bytes_;
+    std::pmr::vector<HeadName> head_eq_;
     // Per head position, how `next_bound_row` stores its cell, and its name.
     struct BoundSlot : BoundColumn {
         HeadName name;
     };
-    std::vector<BoundSlot> bound_;  // empty where rows are not read bound
+    std::pmr::vector<BoundSlot> bound_;  // empty where rows are not read bound
     // `<table>[<number>]={` of the row numbered `row_head_number_`, of
     // `row_head_size_` bytes, padded for compares by blocks.
-    std::string row_head_;
+    std::pmr::string row_head_;
     std::size_t row_head_size_ = 0;
     std::uint32_t row_head_number_ = 0;
     void set_row_head(std::uint32_t number);
-    void next_row_head();         // to the next number
-    std::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
+    void next_row_head();              // to the next number
+    std::pmr::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
     std::size_t cell_count_ = 0;
     bool in_head_order_ = false;
 };

@@ -36,14 +36,15 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     std::string_view text;
     if (!pieces.next(text, 2) && sink.failed()) return false;
     if (!check_no_nul(text, sink)) return false;
-    TableFileReader reader(text, table, sink, &arena);
-    std::vector<std::string_view> names;
+    std::pmr::memory_resource* const scratch = &out.scratch;
+    TableFileReader reader(text, table, sink, &arena, scratch);
+    std::pmr::vector<std::string_view> names(scratch);
     if (!reader.read_head(names)) return false;
 
     // Bind the head to the declared columns.
     constexpr std::size_t kNoColumn = 0xFFFF;
-    std::vector<std::uint16_t> column_of_head(names.size(), kNoColumn);
-    std::vector<std::uint16_t> head_of_column(columns.size(), kNoColumn);
+    std::pmr::vector<std::uint16_t> column_of_head(names.size(), kNoColumn, scratch);
+    std::pmr::vector<std::uint16_t> head_of_column(columns.size(), kNoColumn, scratch);
     for (std::size_t h = 0; h < names.size(); ++h) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (columns[c].name == names[h]) {
@@ -63,14 +64,14 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
         }
     }
     if (sink.failed()) return false;
-    out.head_columns = column_of_head;
+    out.head_columns.assign(column_of_head.begin(), column_of_head.end());
     out.head.reserve(column_of_head.size());
     for (const auto c : column_of_head) out.head.push_back(columns[c].name);
 
     // Rows, one pass.
     const CellContext ctx{arena, sink};
-    std::vector<RowPlace>& places = out.places;
-    std::vector<std::uint32_t>& cell_columns = out.cell_columns;
+    std::pmr::vector<RowPlace>& places = out.places;
+    std::pmr::vector<std::uint32_t>& cell_columns = out.cell_columns;
     constexpr std::size_t kTailBytes = 4096;
     const std::size_t hint = reader.row_count_hint(pieces.tail(kTailBytes), file.size());
     rows.reserve(rows.table, hint);
@@ -78,7 +79,7 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
 
     // How each head position is stored by the bound reader, with the
     // member's place in a row.
-    std::vector<BoundColumn> bound(names.size());
+    std::pmr::vector<BoundColumn> bound(names.size(), scratch);
     {
         void* const probe = rows.add_row(rows.table);
         for (std::size_t h = 0; h < names.size(); ++h) {
@@ -93,13 +94,13 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     reader.bind_head(bound);
     // Where each value of a bound row starts, when a check may name it.
     const bool keep_value_at = keep_cell_columns || rows.complete != nullptr;
-    std::vector<std::uint32_t> value_at(keep_value_at ? names.size() : 0);
+    std::pmr::vector<std::uint32_t> value_at(keep_value_at ? names.size() : 0, scratch);
     std::uint32_t* const kept_value_at = keep_value_at ? value_at.data() : nullptr;
     // The columns and value positions of a row's cells for its check.
-    std::vector<std::string_view> check_columns;
-    std::vector<std::uint32_t> check_at;
+    std::pmr::vector<std::string_view> check_columns(scratch);
+    std::pmr::vector<std::uint32_t> check_at(scratch);
 
-    std::vector<std::uint32_t> seen_in_row(columns.size(), 0);
+    std::pmr::vector<std::uint32_t> seen_in_row(columns.size(), 0, scratch);
     // The number the next row line should carry. After a misnumbered row
     // either its number + 1 (rows went missing or repeat) or the expected
     // number + 1 (one row was mistyped) continues the sequence, so that one

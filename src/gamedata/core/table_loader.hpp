@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,12 +38,21 @@ struct RowReader {
 
 // What reading a table file gives besides its rows.
 struct ReadTable {
+    ReadTable() = default;
+    ReadTable(const ReadTable&) = delete;
+    ReadTable& operator=(const ReadTable&) = delete;
+
+    // What the reading of one table needs for a while, in one block on the
+    // stack while it fits, instead of many small allocations.
+    alignas(std::max_align_t) std::array<std::byte, 8192> scratch_bytes;
+    std::pmr::monotonic_buffer_resource scratch{scratch_bytes.data(), scratch_bytes.size()};
+
     std::vector<std::uint16_t> head_columns;  // head position -> declared column
     std::vector<std::string_view> head;
-    std::vector<RowPlace> places;  // per row kept
+    std::pmr::vector<RowPlace> places{&scratch};  // per row kept
     // Per row kept and declared column, where its cell stands; 0 where
     // absent. Kept only when asked for, for a check across rows.
-    std::vector<std::uint32_t> cell_columns;
+    std::pmr::vector<std::uint32_t> cell_columns{&scratch};
 };
 
 // Reads the head and the rows of table file `file` through `rows`, reporting
@@ -80,14 +90,21 @@ constexpr std::array<ColumnBase, N> column_bases(const std::array<Column<Row>, N
 template <class Row>
 template <class K>
 void Table<Row>::describe_key() {
+    constexpr auto& tags = detail::key_traits<K>::tags;
     KeyInfo info{detail::key_traits<K>::kind, {}, detail::key_traits<K>::string_key};
-    for (const void* tag : detail::key_traits<K>::tags) {
-        if (tag == nullptr) {
-            info.columns.clear();
-            break;
+    // A key derived by a function names no columns.
+    constexpr bool derived = [] {
+        for (const void* tag : tags) {
+            if (tag == nullptr) return true;
         }
-        for (const auto& column : columns_) {
-            if (column.tag == tag) info.columns.push_back(column.name);
+        return false;
+    }();
+    if constexpr (!derived) {
+        info.columns.reserve(tags.size());
+        for (const void* tag : tags) {
+            for (const auto& column : columns_) {
+                if (column.tag == tag) info.columns.push_back(column.name);
+            }
         }
     }
     keys_.push_back(std::move(info));
@@ -95,14 +112,15 @@ void Table<Row>::describe_key() {
 
 template <class Row>
 template <class K>
-void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, const std::vector<detail::RowPlace>& places,
-                             DiagnosticSink& sink) {
+void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, detail::ReadTable& read, DiagnosticSink& sink) {
     using traits = detail::key_traits<K>;
     describe_key<K>();
     using Key = decltype(traits::value(std::declval<const Row&>()));
-    const auto key_buffer = std::make_unique_for_overwrite<Key[]>(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) key_buffer[i] = traits::value(rows_[i]);
-    const std::span<const Key> keys(key_buffer.get(), rows_.size());
+    std::pmr::vector<Key> key_buffer(&read.scratch);
+    key_buffer.reserve(rows_.size());
+    for (const Row& row : rows_) key_buffer.push_back(traits::value(row));
+    const std::span<const Key> keys(key_buffer);
+    const std::span<const detail::RowPlace> places(read.places);
     if constexpr (traits::kind == KeyKind::group) {
         slot.index.build(keys);
     } else if constexpr (traits::string_key) {
@@ -139,7 +157,8 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
     table->head_ = std::move(read.head);
     table->rows_.shrink_to_fit();
 
-    std::apply([&](auto&... slots) { (table->build_index(slots, read.places, sink), ...); }, table->indexes_);
+    table->keys_.reserve(std::tuple_size_v<decltype(table->indexes_)>);
+    std::apply([&](auto&... slots) { (table->build_index(slots, read, sink), ...); }, table->indexes_);
     if constexpr (HasTableCheck<Row>) {
         std::array<std::string_view, columns_.size()> column_names{};
         for (std::size_t c = 0; c < columns_.size(); ++c) column_names[c] = columns_[c].name;
