@@ -579,12 +579,12 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
         if (!is_head_name(p, names, slot.name)) [[unlikely]] {
             if (!slot.may_be_absent) return false;
             // A cell left out: the row keeps the member's default.
-            if (value_at != nullptr) value_at[h] = 0;
+            value_at[h] = 0;
             p = name_start;
             continue;
         }
         const char* const v = p + slot.name.size + 1;
-        if (value_at != nullptr) value_at[h] = static_cast<std::uint32_t>(v - line_start + 1);
+        value_at[h] = static_cast<std::uint32_t>(v - line_start + 1);
         std::byte* const member = row + slot.offset;
         // The usual cell: a whole number within the member's values.
         if (slot.store == DirectStore::whole && !text_key) {

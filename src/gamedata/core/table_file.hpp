@@ -58,7 +58,7 @@ public:
     // but for cells that may be absent, as the data tool writes every row.
     // Each cell is stored into `row` as `bind_head` said; the cells that it
     // does not store (a store of none, or a value that the store would
-    // refuse) stand in `cells()` for the caller to bind. With `value_at`,
+    // refuse) stand in `cells()` for the caller to bind.
     // `value_at[head position]` gets the column where each value starts, 0
     // for an absent cell. At anything else it returns false, having read
     // nothing: `row` may then hold some cells, and `next_row` reads the line.

@@ -93,9 +93,7 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     }
     reader.bind_head(bound);
     // Where each value of a bound row starts, when a check may name it.
-    const bool keep_value_at = keep_cell_columns || rows.complete != nullptr;
-    std::pmr::vector<std::uint32_t> value_at(keep_value_at ? names.size() : 0, scratch);
-    std::uint32_t* const kept_value_at = keep_value_at ? value_at.data() : nullptr;
+    std::pmr::vector<std::uint32_t> value_at(names.size(), scratch);
     // The columns and value positions of a row's cells for its check.
     std::pmr::vector<std::string_view> check_columns(scratch);
     std::pmr::vector<std::uint32_t> check_at(scratch);
@@ -136,7 +134,7 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
         // end would grow the rows past the count reserved.)
         void* row = reader.may_read_bound() ? rows.add_row(rows.table) : nullptr;
         if (row != nullptr &&
-            reader.next_bound_row(next_number, static_cast<std::byte*>(row), kept_value_at)) {
+            reader.next_bound_row(next_number, static_cast<std::byte*>(row), value_at.data())) {
             const std::uint32_t line = reader.row_line();
             places.push_back({line, next_number});
             ++next_number;

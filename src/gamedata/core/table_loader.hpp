@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -116,10 +117,12 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, detail::ReadTable& 
     using traits = detail::key_traits<K>;
     describe_key<K>();
     using Key = decltype(traits::value(std::declval<const Row&>()));
-    std::pmr::vector<Key> key_buffer(&read.scratch);
-    key_buffer.reserve(rows_.size());
-    for (const Row& row : rows_) key_buffer.push_back(traits::value(row));
-    const std::span<const Key> keys(key_buffer);
+    static_assert(std::is_trivially_destructible_v<Key>);
+    const std::size_t n = rows_.size();
+    Key* const key_buffer =
+        static_cast<Key*>(read.scratch.allocate((n == 0 ? 1 : n) * sizeof(Key), alignof(Key)));
+    for (std::size_t i = 0; i < n; ++i) std::construct_at(key_buffer + i, traits::value(rows_[i]));
+    const std::span<const Key> keys(key_buffer, n);
     const std::span<const detail::RowPlace> places(read.places);
     if constexpr (traits::kind == KeyKind::group) {
         slot.index.build(keys);
