@@ -574,8 +574,13 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
         if (p >= plain_end) return false;
         const BoundSlot& slot = slots[h];
         const char* const name_start = p;
-        const bool text_key = *p == '_';
-        p += text_key;
+        // Rare bytes take branches rather than arithmetic, so that where the
+        // next cell starts need not wait for them.
+        bool text_key = false;
+        if (*p == '_') [[unlikely]] {
+            text_key = true;
+            ++p;
+        }
         if (!is_head_name(p, names, slot.name)) [[unlikely]] {
             if (!slot.may_be_absent) return false;
             // A cell left out: the row keeps the member's default.
@@ -591,19 +596,25 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
             // Up to eight digits, which no 32-bit bound can refuse; longer
             // numbers take the general way.
             std::int32_t value;
-            const char* q = v;
+            const char* q;  // after the digits
+            bool digits = true;
             if (is_digit(v[0]) && v[1] == ',') {
                 value = v[0] - '0';  // the most common cell of all
-                q += 1;
+                q = v + 1;
             } else {
-                const bool negative = *v == '-';
-                q += negative;
+                bool negative = false;
+                q = v;
+                if (*q == '-') [[unlikely]] {
+                    negative = true;
+                    ++q;
+                }
                 const Digits whole = leading_digits(q);
-                q = whole.count == 0 ? v : q + whole.count;
+                digits = whole.count != 0;
+                q += whole.count;
                 value = negative ? -static_cast<std::int32_t>(whole.value)
                                  : static_cast<std::int32_t>(whole.value);
             }
-            if (q != v && *q == ',' && (slot.accepts == nullptr || slot.accepts(value))) {
+            if (digits && *q == ',' && (slot.accepts == nullptr || slot.accepts(value))) {
                 std::memcpy(member, &value, sizeof value);
                 p = q + 1;
                 continue;
