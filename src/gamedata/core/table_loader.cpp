@@ -76,6 +76,7 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     const std::size_t hint = reader.row_count_hint(pieces.tail(kTailBytes), file.size());
     rows.reserve(rows.table, hint);
     places.reserve(hint);
+    if (keep_cell_columns) cell_columns.reserve(hint * columns.size());
 
     // How each head position is stored by the bound reader, with the
     // member's place in a row.
