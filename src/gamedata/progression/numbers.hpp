@@ -2,7 +2,6 @@
 
 // Helpers of the progression cell parsers.
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,10 +11,21 @@ namespace gamedata::progression_detail {
 // A decimal whole number within 32 bits, with an optional leading '-' and
 // nothing else: no '+', no blanks, not empty.
 inline bool read_whole(std::string_view text, std::int32_t& out) noexcept {
-    if (text.empty()) return false;
-    const char* const last = text.data() + text.size();
-    const auto [end, ec] = std::from_chars(text.data(), last, out);
-    return ec == std::errc{} && end == last;
+    const char* p = text.data();
+    const char* const last = p + text.size();
+    const bool negative = p != last && *p == '-';
+    p += negative;
+    if (p == last) return false;
+    const std::int64_t limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
+    std::int64_t magnitude = 0;
+    for (; p != last; ++p) {
+        const auto digit = static_cast<unsigned char>(*p - '0');
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
+        if (magnitude > limit) return false;
+    }
+    out = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return true;
 }
 
 // A piece of a cell for a diagnostic, in quotes; long pieces are cut.
