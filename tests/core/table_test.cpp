@@ -552,8 +552,32 @@ TEST(NumberList, Forms) {
     ASSERT_TRUE(parse_number_list("-2147483648,2147483647,007,-0", out, arena));
     EXPECT_EQ(std::vector<std::int32_t>(out.begin(), out.end()),
               (std::vector<std::int32_t>{INT32_MIN, INT32_MAX, 7, 0}));
-    for (const char* bad : {",", "1,", ",1", "1,,2", "+1", " 1", "1 ", "a", "99999999999", "-", "2147483648",
-                            "-2147483649", "1,-", "--1", "1-2"}) {
+    // Every digit count, each with more of the list after it.
+    ASSERT_TRUE(parse_number_list(
+        "1,12,123,1234,12345,123456,1234567,12345678,123456789,-7654321,0,00000042,5", out, arena));
+    EXPECT_EQ(std::vector<std::int32_t>(out.begin(), out.end()),
+              (std::vector<std::int32_t>{1, 12, 123, 1234, 12345, 123456, 1234567, 12345678, 123456789,
+                                         -7654321, 0, 42, 5}));
+    for (const char* bad : {",",
+                            "1,",
+                            ",1",
+                            "1,,2",
+                            "+1",
+                            " 1",
+                            "1 ",
+                            "a",
+                            "99999999999",
+                            "-",
+                            "2147483648",
+                            "-2147483649",
+                            "1,-",
+                            "--1",
+                            "1-2",
+                            "1234567a,1,2,3",
+                            "12,34x,5678901",
+                            "1,2147483648,1,2,3",
+                            "99999999999,1,2,3",
+                            "1,-,12345678"}) {
         EXPECT_FALSE(parse_number_list(bad, out, arena)) << bad;
     }
 }
