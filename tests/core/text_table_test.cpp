@@ -75,6 +75,14 @@ TEST(TextTable, MalformedInputIsReportedWithPlace) {
         {"repeated key", "cfg_x_kv = {\na = \"x\",\na = \"y\",\n}\n",
          "t:3:1: expected each text key once; `a` already stands on line 2"},
         {"text after brace", "cfg_x_kv = {\n}\nx\n", "t:3:1: expected nothing after the closing `}`"},
+        // A NUL byte within the first 64 bytes and past them, where the
+        // line feeds are counted in blocks.
+        {"NUL byte", std::string("cfg_x_kv = {\na = \"x\0\",\n}\n", 25),
+         "t:2:7: expected text, found a NUL byte"},
+        {"NUL byte past 64 bytes",
+         "cfg_x_kv = {\n" + std::string(80, 'a') + " = \"x\",\nb = \"" + std::string(1, '\0') +
+             "\",\nc = \"" + std::string(200, 'c') + "\",\n}\n",
+         "t:3:6: expected text, found a NUL byte"},
     };
     for (const auto& c : cases) {
         const auto parsed = parse_text(c.text);

@@ -28,39 +28,54 @@ constexpr bool is_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// The line feeds of a text, and whether it holds a NUL byte, in one pass.
+struct LineScan {
+    std::size_t line_feeds = 0;
+    bool nul = false;
+};
+
 // Counts into byte-wide counters, emptied before they can overflow: with
 // SSE2 sixteen of them, four line feeds at most in each per 64-byte step;
 // else one per run of 255 bytes, which the compiler turns into wide compares
 // and adds (std::count widens every byte to 64 bits and takes several times
 // as long).
-std::size_t count_line_feeds(std::string_view text) {
-    std::size_t count = 0;
+LineScan scan_lines(std::string_view text) {
+    LineScan scan;
 #if defined(__SSE2__)
     const __m128i line_feed = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    __m128i nuls = zero;
     while (text.size() >= 64) {
         const std::size_t steps = std::min<std::size_t>(text.size() / 64, 63);
         const char* p = text.data();
-        __m128i in_run = _mm_setzero_si128();  // each compare adds -1 or 0 to a byte
+        __m128i in_run = zero;  // each compare adds -1 or 0 to a byte
         for (std::size_t i = 0; i < steps; ++i, p += 64) {
             for (int k = 0; k < 4; ++k) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
                 in_run = _mm_sub_epi8(in_run, _mm_cmpeq_epi8(bytes, line_feed));
+                nuls = _mm_or_si128(nuls, _mm_cmpeq_epi8(bytes, zero));
             }
         }
-        const __m128i sums = _mm_sad_epu8(in_run, _mm_setzero_si128());
-        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+        const __m128i sums = _mm_sad_epu8(in_run, zero);
+        scan.line_feeds += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                           static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
         text.remove_prefix(steps * 64);
     }
+    scan.nul = _mm_movemask_epi8(nuls) != 0;
 #endif
     while (!text.empty()) {
         const std::size_t run = std::min<std::size_t>(text.size(), 255);
         std::uint8_t in_run = 0;
-        for (std::size_t i = 0; i < run; ++i) in_run = static_cast<std::uint8_t>(in_run + (text[i] == '\n'));
-        count += in_run;
+        bool nul = false;
+        for (std::size_t i = 0; i < run; ++i) {
+            in_run = static_cast<std::uint8_t>(in_run + (text[i] == '\n'));
+            nul |= text[i] == '\0';
+        }
+        scan.line_feeds += in_run;
+        scan.nul |= nul;
         text.remove_prefix(run);
     }
-    return count;
+    return scan;
 }
 
 // The classes of bytes that the reading by windows looks for; a window is
@@ -435,13 +450,15 @@ std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view 
         sink.report(1, 1, "expected `" + std::string(name) + " = {`, found an empty file");
         return nullptr;
     }
-    if (!detail::check_no_nul(buffer.view(), sink)) return nullptr;
+    // The NUL check reports where the byte is; it runs only when there is one.
+    const LineScan scan = scan_lines(buffer.view());
+    if (scan.nul && !detail::check_no_nul(buffer.view(), sink)) return nullptr;
     auto table = std::unique_ptr<TextTable>(new TextTable());
     table->name_ = std::string(name);
     TextFileParser parser(buffer.data(), buffer.size(), sink);
     if (!parser.opening_line(name)) return nullptr;
     // One entry a line, but for the first and the last.
-    const std::size_t line_count = count_line_feeds(buffer.view());
+    const std::size_t line_count = scan.line_feeds;
     table->entries_.reserve(line_count);
     std::vector<std::uint32_t> lines;
     lines.reserve(line_count);
