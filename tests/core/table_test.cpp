@@ -515,6 +515,21 @@ TEST_F(TablePieces, ReadLikeTheWholeFile) {
     EXPECT_EQ(in_pieces, whole);
 }
 
+TEST_F(TablePieces, KeysOfManyRowsFindTheirRows) {
+    DiagnosticSink sink("t");
+    const auto t =
+        Table<Sample>::parse(testing::buffer_of(big_file([](int) { return std::string(); })), sink);
+    ASSERT_TRUE(t);
+    for (const int n : {1, 2, 4500, 8999, 9000}) {
+        EXPECT_EQ(t->find(n), t->row(static_cast<std::size_t>(n))) << n;
+        EXPECT_EQ((t->find<&Sample::owner, &Sample::level>(n % 7, n)), t->row(static_cast<std::size_t>(n)))
+            << n;
+        EXPECT_EQ(t->find<&Sample::code>(n * 3), t->row(static_cast<std::size_t>(n))) << n;
+    }
+    EXPECT_EQ(t->find(9001), nullptr);
+    EXPECT_EQ(t->group<&Sample::owner>(3).size(), 1286u);  // 3, 10, ... 8998
+}
+
 TEST_F(TablePieces, FaultsAfterTheEndsOfPiecesAtTheirLines) {
     // Rows at and after each end of a piece, found in the file written once.
     const std::string sound = big_file([](int) { return std::string(); });

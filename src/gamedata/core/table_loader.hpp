@@ -119,8 +119,18 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, detail::ReadTable& 
     using Key = decltype(traits::value(std::declval<const Row&>()));
     static_assert(std::is_trivially_destructible_v<Key>);
     const std::size_t n = rows_.size();
-    Key* const key_buffer =
-        static_cast<Key*>(read.scratch.allocate((n == 0 ? 1 : n) * sizeof(Key), alignof(Key)));
+    // The keys of a few thousand rows come from the scratch block; more are
+    // freed as soon as their index is built, so that a huge table's load
+    // does not hold the keys of all its indexes at once.
+    constexpr std::size_t kScratchKeyBytes = 16 * 1024;
+    std::unique_ptr<Key[]> large;
+    Key* key_buffer = nullptr;
+    if (n * sizeof(Key) <= kScratchKeyBytes) {
+        key_buffer = static_cast<Key*>(read.scratch.allocate((n == 0 ? 1 : n) * sizeof(Key), alignof(Key)));
+    } else {
+        large = std::make_unique_for_overwrite<Key[]>(n);
+        key_buffer = large.get();
+    }
     for (std::size_t i = 0; i < n; ++i) std::construct_at(key_buffer + i, traits::value(rows_[i]));
     const std::span<const Key> keys(key_buffer, n);
     const std::span<const detail::RowPlace> places(read.places);
