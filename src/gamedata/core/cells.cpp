@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "gamedata/core/scan.hpp"
+
 namespace gamedata {
 
 std::string_view to_string(CellKind kind) noexcept {
@@ -103,18 +105,7 @@ bool parse_number_list(std::string_view text, std::span<const std::int32_t>& out
     const char* p = text.data();
     const char* const last = p + text.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // An optional '-', then digits: no '+', no blanks, within 32 bits.
-        const bool negative = p != last && *p == '-';
-        p += negative;
-        const char* const digits = p;
-        std::int64_t magnitude = 0;
-        const std::int64_t limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
-        while (p != last && *p >= '0' && *p <= '9') {
-            magnitude = magnitude * 10 + (*p++ - '0');
-            if (magnitude > limit) return false;
-        }
-        if (p == digits) return false;
-        values[i] = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+        if (!detail::read_whole_prefix(p, last, values[i])) return false;
         if (i + 1 < count) {
             if (p == last || *p != ',') return false;
             ++p;

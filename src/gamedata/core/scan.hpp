@@ -178,6 +178,23 @@ inline QuoteSearch find_quote_sse2(const char* p, const char* end) noexcept {
 }
 #endif
 
+// The whole number within 32 bits that starts at `p`, before `last`: an
+// optional '-', then one digit or more, no '+'. Moves `p` past it; false when
+// there is no digit or the number leaves 32 bits.
+inline bool read_whole_prefix(const char*& p, const char* last, std::int32_t& out) noexcept {
+    const bool negative = p != last && *p == '-';
+    p += negative;
+    const char* const digits = p;
+    const std::int64_t limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
+    std::int64_t magnitude = 0;
+    while (p != last && *p >= '0' && *p <= '9') {
+        magnitude = magnitude * 10 + (*p++ - '0');
+        if (magnitude > limit) return false;
+    }
+    out = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return p != digits;
+}
+
 // The leading decimal digits of the eight bytes at `p`: how many there are
 // (0 to 8) and their value, without a branch per digit.
 struct Digits {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/core/scan.hpp"
+
 namespace gamedata::progression_detail {
 
 // A decimal whole number within 32 bits, with an optional leading '-' and
@@ -13,19 +15,7 @@ namespace gamedata::progression_detail {
 inline bool read_whole(std::string_view text, std::int32_t& out) noexcept {
     const char* p = text.data();
     const char* const last = p + text.size();
-    const bool negative = p != last && *p == '-';
-    p += negative;
-    if (p == last) return false;
-    const std::int64_t limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
-    std::int64_t magnitude = 0;
-    for (; p != last; ++p) {
-        const auto digit = static_cast<unsigned char>(*p - '0');
-        if (digit > 9) return false;
-        magnitude = magnitude * 10 + digit;
-        if (magnitude > limit) return false;
-    }
-    out = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-    return true;
+    return detail::read_whole_prefix(p, last, out) && p == last;
 }
 
 // A piece of a cell for a diagnostic, in quotes; long pieces are cut.
