@@ -1,11 +1,13 @@
 // The load's jobs: each runs once whatever the thread count, and nothing a
-// job throws, nor a thread that cannot be started, ends the process.
+// job throws, nor a thread that cannot be started, ends the process. A run
+// ends with its jobs, not with the ending of its threads.
 
 #include "gamedata/core/jobs.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <new>
 #include <string>
@@ -117,6 +119,39 @@ TEST(LoadJobs, ThreadsThatCannotStartLeaveTheirJobsToTheOthers) {
         EXPECT_TRUE(set.diagnostics().empty()) << what;
         EXPECT_LE(threads_started.load(), allowed) << what;
     }
+}
+
+// Helpers that stay on after their jobs until they are let go, or for two
+// seconds at most.
+std::atomic<bool> lingering_may_end{false};
+std::atomic<int> lingering_started{0};
+std::atomic<int> lingering_ended{0};
+std::thread start_lingering(std::function<void()> body) {
+    ++lingering_started;
+    return std::thread([body = std::move(body)] {
+        body();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!lingering_may_end && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++lingering_ended;
+    });
+}
+
+TEST(LoadJobs, TheRunEndsWhenTheJobsAreDoneNotWhenItsThreadsHaveEnded) {
+    lingering_may_end = false;
+    lingering_started = 0;
+    lingering_ended = 0;
+    {
+        JobSet set(114);
+        run_jobs(set.jobs, 8, start_lingering);
+        ASSERT_GT(lingering_started.load(), 0);
+        EXPECT_EQ(lingering_ended.load(), 0) << "the run waited for its threads to end";
+        set.expect_each_ran_once("8 threads");
+        EXPECT_TRUE(set.diagnostics().empty());
+    }
+    lingering_may_end = true;
+    while (lingering_ended.load() != lingering_started.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -81,16 +82,23 @@ std::string failure_text(const std::exception_ptr& failure) {
     }
 }
 
+// The helpers still at their jobs. Each helper holds a share of it, so that
+// it may count itself out while the run that started it is already over.
+struct Helpers {
+    std::atomic<unsigned> running{0};
+};
+
 // The calling thread starts the helpers, one before each of its own jobs
 // while enough jobs wait, so that it never stops long to start them. Helpers
 // start none: on some machines a thread started by a new thread waits for a
 // core until the scheduler next balances them, a millisecond or more.
+// The run ends when every helper has left its last job, not when the helpers
+// have ended: a thread takes tens of microseconds to end, which the load
+// need not wait for.
 class Runner {
 public:
     Runner(std::span<LoadJob> jobs, unsigned threads, StartThread start)
-        : jobs_(jobs), failures_(jobs.size()), threads_(threads), start_(start) {
-        helpers_.reserve(threads - 1);
-    }
+        : jobs_(jobs), failures_(jobs.size()), threads_(threads), start_(start) {}
 
     void run() {
         bool starting = threads_ > 1;
@@ -98,7 +106,10 @@ public:
             if (starting) starting = start_helper();
             run_job(i);
         }
-        for (auto& helper : helpers_) helper.join();
+        if (helpers_) {
+            for (unsigned n; (n = helpers_->running.load(std::memory_order_acquire)) != 0;)
+                helpers_->running.wait(n, std::memory_order_acquire);
+        }
         for (std::size_t i = 0; i < jobs_.size(); ++i) {
             if (failures_[i]) jobs_[i].sink->report_file(failure_text(failures_[i]));
         }
@@ -122,18 +133,32 @@ private:
         const std::size_t taken = next_.load();
         if (taken >= jobs_.size() || jobs_.size() - taken < kJobsPerHelper) return false;
         try {
-            helpers_.push_back(start_([this] { help(); }));
+            if (!helpers_) helpers_ = std::make_shared<Helpers>();
+            // Counted before it starts, so that it cannot count itself out first.
+            helpers_->running.fetch_add(1, std::memory_order_relaxed);
+            try {
+                start_([this, helpers = helpers_] {
+                    help();
+                    // From here on the helper touches its share of `helpers` only.
+                    if (helpers->running.fetch_sub(1, std::memory_order_release) == 1)
+                        helpers->running.notify_all();
+                }).detach();
+            } catch (...) {
+                helpers_->running.fetch_sub(1, std::memory_order_relaxed);
+                throw;
+            }
         } catch (...) {
             // No thread (or no memory for one): the running threads take its jobs.
             return false;
         }
-        return helpers_.size() + 1 < threads_;
+        return ++started_ + 1 < threads_;
     }
 
     std::span<LoadJob> jobs_;
     std::vector<std::exception_ptr> failures_;
     unsigned threads_;  // the calling thread and the helpers
-    std::vector<std::thread> helpers_;
+    unsigned started_ = 0;
+    std::shared_ptr<Helpers> helpers_;
     StartThread start_;
     std::atomic<std::size_t> next_{0};
 };

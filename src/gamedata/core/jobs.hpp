@@ -27,6 +27,8 @@ std::thread start_thread(std::function<void()> body);
 // busy, and at most one thread per 16 jobs). Once a helper cannot be started, the threads that run take the
 // rest. A job that throws (memory running out, say) is reported to its sink
 // as a problem of its file; nothing that a job throws ends the process.
+// Returns once every job has run, without waiting for the helpers to end:
+// they touch nothing of the run after their last job.
 void run_jobs(std::span<LoadJob> jobs, unsigned threads, StartThread start = start_thread);
 
 }  // namespace gamedata::detail
