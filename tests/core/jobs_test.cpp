@@ -53,6 +53,33 @@ TEST(LoadJobs, EachRunsOnceOnAnyNumberOfThreads) {
     }
 }
 
+// A helper's job that outlasts the calling thread's wait by spinning: the
+// run still returns only once it is done.
+TEST(LoadJobs, TheRunWaitsForAHelpersSlowJob) {
+    JobSet set(40);
+    const auto caller = std::this_thread::get_id();
+    std::atomic<bool> helper_ran{false};
+    std::atomic<bool> slow_done{false};
+    for (std::size_t i = 0; i < set.jobs.size(); ++i) {
+        set.jobs[i].run = [&, i] {
+            if (std::this_thread::get_id() == caller) {
+                // Until a helper has taken a job, or for a second at most.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+                while (!helper_ran && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+            } else if (!helper_ran.exchange(true)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                slow_done = true;
+            }
+            ++set.runs[i];
+        };
+    }
+    run_jobs(set.jobs, 2);
+    ASSERT_TRUE(helper_ran.load());
+    EXPECT_TRUE(slow_done.load());
+    set.expect_each_ran_once("2 threads");
+}
+
 TEST(LoadJobs, WhatAJobThrowsIsAProblemOfItsFile) {
     const struct {
         const char* what;

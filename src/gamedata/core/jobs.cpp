@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <new>
@@ -86,6 +87,26 @@ std::string failure_text(const std::exception_ptr& failure) {
 // it may count itself out while the run that started it is already over.
 struct Helpers {
     std::atomic<unsigned> running{0};
+
+    // The calling thread waits for the helpers' last files, which take a
+    // few hundred microseconds at most, so it spins a while before it
+    // sleeps: a sleeping thread took up to a tenth of a millisecond to wake.
+    void wait_done() const noexcept {
+        constexpr auto kSpin = std::chrono::milliseconds(1);
+        const auto spin_until = std::chrono::steady_clock::now() + kSpin;
+        for (unsigned n; (n = running.load(std::memory_order_acquire)) != 0;) {
+            if (std::chrono::steady_clock::now() < spin_until) {
+                pause();
+            } else {
+                running.wait(n, std::memory_order_acquire);
+            }
+        }
+    }
+    static void pause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
 };
 
 // The calling thread starts the helpers, one before each of its own jobs
@@ -106,10 +127,7 @@ public:
             if (starting) starting = start_helper();
             run_job(i);
         }
-        if (helpers_) {
-            for (unsigned n; (n = helpers_->running.load(std::memory_order_acquire)) != 0;)
-                helpers_->running.wait(n, std::memory_order_acquire);
-        }
+        if (helpers_) helpers_->wait_done();
         for (std::size_t i = 0; i < jobs_.size(); ++i) {
             if (failures_[i]) jobs_[i].sink->report_file(failure_text(failures_[i]));
         }
