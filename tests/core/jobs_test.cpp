@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace gamedata::detail {
@@ -114,11 +115,11 @@ TEST(LoadJobs, WhatAJobThrowsIsAProblemOfItsFile) {
 // reaches its limit of threads.
 std::atomic<int> threads_allowed{0};
 std::atomic<int> threads_started{0};
-std::thread start_limited(std::function<void()> body) {
+void start_limited(std::function<void()> body) {
     if (threads_allowed.fetch_sub(1) <= 0)
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     ++threads_started;
-    return std::thread(std::move(body));
+    start_thread(std::move(body));
 }
 
 // The default takes no more threads than the jobs can keep busy: one per
@@ -153,9 +154,9 @@ TEST(LoadJobs, ThreadsThatCannotStartLeaveTheirJobsToTheOthers) {
 std::atomic<bool> lingering_may_end{false};
 std::atomic<int> lingering_started{0};
 std::atomic<int> lingering_ended{0};
-std::thread start_lingering(std::function<void()> body) {
+void start_lingering(std::function<void()> body) {
     ++lingering_started;
-    return std::thread([body = std::move(body)] {
+    start_thread([body = std::move(body)] {
         body();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (!lingering_may_end && std::chrono::steady_clock::now() < until)

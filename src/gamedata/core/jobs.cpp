@@ -1,6 +1,7 @@
 #include "gamedata/core/jobs.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace gamedata::detail {
@@ -160,7 +163,7 @@ private:
                     // From here on the helper touches its share of `helpers` only.
                     if (helpers->running.fetch_sub(1, std::memory_order_release) == 1)
                         helpers->running.notify_all();
-                }).detach();
+                });
             } catch (...) {
                 helpers_->running.fetch_sub(1, std::memory_order_relaxed);
                 throw;
@@ -183,8 +186,30 @@ private:
 
 }  // namespace
 
-std::thread start_thread(std::function<void()> body) {
-    return std::thread(std::move(body));
+void start_thread(std::function<void()> body) {
+    // A helper reads one file at a time, with a few tens of kilobytes of
+    // stack; a small stack is quicker to map than the default one of the
+    // main thread's size, and more of them stay cached between loads.
+    constexpr std::size_t kStackBytes = std::size_t{1} << 20;
+    auto task = std::make_unique<std::function<void()>>(std::move(body));
+    ::pthread_attr_t attributes;
+    if (const int error = ::pthread_attr_init(&attributes); error != 0)
+        throw std::system_error(error, std::generic_category(), "pthread_attr_init");
+    ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    ::pthread_attr_setstacksize(&attributes,
+                                std::max(kStackBytes, static_cast<std::size_t>(PTHREAD_STACK_MIN)));
+    ::pthread_t thread;
+    const int error = ::pthread_create(
+        &thread, &attributes,
+        [](void* running) -> void* {
+            const std::unique_ptr<std::function<void()>> own(static_cast<std::function<void()>*>(running));
+            (*own)();
+            return nullptr;
+        },
+        task.get());
+    ::pthread_attr_destroy(&attributes);
+    if (error != 0) throw std::system_error(error, std::generic_category(), "pthread_create");
+    task.release();  // the thread's own now
 }
 
 void run_jobs(std::span<LoadJob> jobs, unsigned threads, StartThread start) {

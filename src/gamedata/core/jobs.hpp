@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <span>
-#include <thread>
 
 #include "gamedata/core/diagnostic.hpp"
 
@@ -16,9 +15,11 @@ struct LoadJob {
     std::function<void()> run;
 };
 
-// Starts a thread running `body`. Tests replace it to make thread creation fail.
-using StartThread = std::thread (*)(std::function<void()> body);
-std::thread start_thread(std::function<void()> body);
+// Starts a thread running `body`, which ends on its own; throws
+// std::system_error when no thread can be started. Tests replace it to make
+// thread creation fail.
+using StartThread = void (*)(std::function<void()> body);
+void start_thread(std::function<void()> body);
 
 // Runs every job once. The calling thread takes jobs from the start and
 // starts a helper thread before each of its jobs while enough jobs wait to
