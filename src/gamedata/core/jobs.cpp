@@ -68,6 +68,7 @@ std::optional<unsigned> runnable_threads() {
 // thread: the calling thread then waits for the files they hold.
 unsigned free_cores() {
     const unsigned cores = usable_cores();
+    if (cores == 1) return 1;
     const auto running = runnable_threads();
     if (!running) return cores;
     const unsigned others = *running > 0 ? *running - 1 : 0;
@@ -215,7 +216,8 @@ void start_thread(std::function<void()> body) {
 void run_jobs(std::span<LoadJob> jobs, unsigned threads, StartThread start) {
     if (threads == 0) {
         const auto by_jobs = static_cast<unsigned>(std::max<std::size_t>(1, jobs.size() / kJobsPerThread));
-        threads = jobs.size() < kJobsPerHelper ? 1 : std::min(free_cores(), by_jobs);
+        // The machine is asked only where more than one thread may pay.
+        threads = by_jobs == 1 ? 1 : std::min(free_cores(), by_jobs);
     }
     threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(1, jobs.size())));
     Runner(jobs, threads, start).run();
