@@ -84,13 +84,18 @@ TableFileReader::TableFileReader(std::string_view text, std::string_view table_n
       head_eq_(scratch),
       bound_(scratch),
       row_head_(scratch),
-      cells_(scratch) {
+      cells_(scratch),
+      pad_from_(begin_),
+      padded_rest_(scratch),
+      quote_end_(end_) {
     row_prefix_.reserve(table_name.size() + 17);
     row_prefix_.append(table_name).append(1, '[').append(16, '\0');
 }
 
 void TableFileReader::set_plain_end() noexcept {
-    plain_end_ = static_cast<std::size_t>(end_ - begin_) > margin_ ? end_ - margin_ : begin_;
+    const auto size = static_cast<std::size_t>(end_ - begin_);
+    plain_end_ = size > margin_ ? end_ - margin_ : begin_;
+    pad_from_ = size > margin_ + kPaddedRows ? end_ - margin_ - kPaddedRows : begin_;
 }
 
 void TableFileReader::continue_with(std::string_view text) {
@@ -99,7 +104,32 @@ void TableFileReader::continue_with(std::string_view text) {
     pos_ = begin_;
     line_start_ = begin_;
     cursor_ = decltype(cursor_)(begin_, end_, scanner_);
+    padded_ = false;
+    quote_end_ = end_;
     set_plain_end();
+}
+
+bool TableFileReader::pad_the_rest() {
+    if (padded_) return false;
+    // At most kPaddedRows bytes and the margin, unless the whole text is
+    // shorter.
+    const auto rest = static_cast<std::size_t>(end_ - pos_);
+    padded_rest_.reserve(rest + margin_ + 16);
+    padded_rest_.assign(pos_, rest);
+    padded_rest_.append(margin_ + 16, '\0');
+    begin_ = padded_rest_.data();
+    end_ = begin_ + rest;
+    pos_ = begin_;
+    line_start_ = begin_;
+    cursor_ = decltype(cursor_)(begin_, end_, scanner_);
+    padded_ = true;
+    // The margin of NUL bytes after the text is the room that the words read
+    // from any position before its end need; a closing quote is looked for
+    // sixteen bytes further, where there is none.
+    plain_end_ = end_;
+    pad_from_ = end_;
+    quote_end_ = end_ + 16;
+    return true;
 }
 
 RawCell& TableFileReader::add_cell() {
@@ -635,9 +665,9 @@ bool TableFileReader::next_bound_row(std::uint32_t number, std::byte* row, std::
 
 inline QuoteSearch TableFileReader::find_quote(const char* p) const noexcept {
 #if defined(__SSE2__)
-    return scanner_ == Scanner::sse2 ? find_quote_sse2(p, end_) : find_quote_portable(p, end_);
+    return scanner_ == Scanner::sse2 ? find_quote_sse2(p, quote_end_) : find_quote_portable(p, quote_end_);
 #else
-    return find_quote_portable(p, end_);
+    return find_quote_portable(p, quote_end_);
 #endif
 }
 

@@ -63,9 +63,17 @@ public:
     // for an absent cell. At anything else it returns false, having read
     // nothing: `row` may then hold some cells, and `next_row` reads the line.
     bool next_bound_row(std::uint32_t number, std::byte* row, std::uint32_t* value_at);
+    // The last lines of a text, up to this many bytes besides the margin
+    // that reads by words need, are read from a copy with room after it.
+    static constexpr std::size_t kPaddedRows = 4096;
     // Whether `next_bound_row` may read the next line: false where it surely
-    // cannot (no head bound, or the last lines of the text).
-    [[nodiscard]] bool may_read_bound() const noexcept { return !bound_.empty() && pos_ < plain_end_; }
+    // cannot (no head bound, or the end of the text). The last lines of the
+    // text, which reads by words could pass, are first copied to a buffer
+    // with room after them.
+    [[nodiscard]] bool may_read_bound() {
+        if (bound_.empty() || pos_ == end_) return false;
+        return pos_ < pad_from_ || pad_the_rest();
+    }
 
     // The line of the row that `next_row` read last, after any comment lines.
     [[nodiscard]] std::uint32_t row_line() const noexcept { return row_line_; }
@@ -124,6 +132,10 @@ private:
     Status bad_row(const char* at, std::string message);
     void skip_line();
     void set_plain_end() noexcept;
+    // Moves the reader to a copy of the rest of the text followed by NUL
+    // bytes, so that its last lines are read like the others; false when it
+    // already reads such a copy.
+    bool pad_the_rest();
 
     std::string_view table_name_;
     std::pmr::vector<std::string_view> head_;
@@ -171,6 +183,10 @@ private:
     void set_row_head(std::uint32_t number);
     void next_row_head();              // to the next number
     std::pmr::vector<RawCell> cells_;  // grows, never shrinks: cells are reused
+    const char* pad_from_;             // from here on, the rest is read from a copy
+    std::pmr::string padded_rest_;     // see pad_the_rest
+    bool padded_ = false;              // the text read is padded_rest_
+    const char* quote_end_;            // where the search for a closing quote stops
     std::size_t cell_count_ = 0;
     bool in_head_order_ = false;
 };
