@@ -47,6 +47,7 @@ struct LoadOptions {
     // that the process may run on and that no other thread of the machine
     // keeps busy. Threads beyond the calling one start only while enough
     // files wait for them, so that the default costs no more than one thread.
+    // They end on their own, perhaps a little after the load has returned.
     unsigned threads = 0;
 };
 
