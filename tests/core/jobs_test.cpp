@@ -54,6 +54,13 @@ TEST(LoadJobs, EachRunsOnceOnAnyNumberOfThreads) {
     }
 }
 
+// Returns once `flag` is set, or after `most`.
+void wait_for(const std::atomic<bool>& flag, std::chrono::steady_clock::duration most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    while (!flag && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
 // A helper's job that outlasts the calling thread's wait by spinning: the
 // run still returns only once it is done.
 TEST(LoadJobs, TheRunWaitsForAHelpersSlowJob) {
@@ -65,9 +72,7 @@ TEST(LoadJobs, TheRunWaitsForAHelpersSlowJob) {
         set.jobs[i].run = [&, i] {
             if (std::this_thread::get_id() == caller) {
                 // Until a helper has taken a job, or for a second at most.
-                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-                while (!helper_ran && std::chrono::steady_clock::now() < until)
-                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                wait_for(helper_ran, std::chrono::seconds(1));
             } else if (!helper_ran.exchange(true)) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 slow_done = true;
@@ -158,9 +163,7 @@ void start_lingering(std::function<void()> body) {
     ++lingering_started;
     start_thread([body = std::move(body)] {
         body();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!lingering_may_end && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        wait_for(lingering_may_end, std::chrono::seconds(2));
         ++lingering_ended;
     });
 }

@@ -154,23 +154,21 @@ private:
     bool start_helper() noexcept {
         const std::size_t taken = next_.load();
         if (taken >= jobs_.size() || jobs_.size() - taken < kJobsPerHelper) return false;
+        // Counted before it starts, so that it cannot count itself out first.
+        bool counted = false;
         try {
             if (!helpers_) helpers_ = std::make_shared<Helpers>();
-            // Counted before it starts, so that it cannot count itself out first.
             helpers_->running.fetch_add(1, std::memory_order_relaxed);
-            try {
-                start_([this, helpers = helpers_] {
-                    help();
-                    // From here on the helper touches its share of `helpers` only.
-                    if (helpers->running.fetch_sub(1, std::memory_order_release) == 1)
-                        helpers->running.notify_all();
-                });
-            } catch (...) {
-                helpers_->running.fetch_sub(1, std::memory_order_relaxed);
-                throw;
-            }
+            counted = true;
+            start_([this, helpers = helpers_] {
+                help();
+                // From here on the helper touches its share of `helpers` only.
+                if (helpers->running.fetch_sub(1, std::memory_order_release) == 1)
+                    helpers->running.notify_all();
+            });
         } catch (...) {
             // No thread (or no memory for one): the running threads take its jobs.
+            if (counted) helpers_->running.fetch_sub(1, std::memory_order_relaxed);
             return false;
         }
         return ++started_ + 1 < threads_;
