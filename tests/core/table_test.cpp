@@ -597,6 +597,27 @@ TEST(NumberList, Forms) {
     }
 }
 
+// Short lists and long ones are read by different ways: the lengths around
+// the switch, whole and with a fault in their last number.
+TEST(NumberList, LongLists) {
+    Arena arena;
+    std::span<const std::int32_t> out;
+    for (const std::size_t count : {63u, 64u, 65u, 200u}) {
+        std::string text;
+        std::vector<std::int32_t> expected;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto value = static_cast<std::int32_t>(i * 7919) - 500;
+            text += (i == 0 ? "" : ",") + std::to_string(value);
+            expected.push_back(value);
+        }
+        ASSERT_TRUE(parse_number_list(text, out, arena)) << count;
+        EXPECT_EQ(std::vector<std::int32_t>(out.begin(), out.end()), expected) << count;
+        EXPECT_FALSE(parse_number_list(text + ",", out, arena)) << count;
+        EXPECT_FALSE(parse_number_list(text + "x", out, arena)) << count;
+        EXPECT_FALSE(parse_number_list(text + ",2147483648", out, arena)) << count;
+    }
+}
+
 // Reals of few digits are read by a shortcut; it must give the same value,
 // to the last bit, as the general reader, and leave the rest to it.
 TEST(RealCell, SameValueAsTheGeneralReader) {

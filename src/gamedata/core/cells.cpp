@@ -1,6 +1,7 @@
 #include "gamedata/core/cells.hpp"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -99,11 +100,26 @@ bool parse_number_list(std::string_view text, std::span<const std::int32_t>& out
         out = {};
         return true;
     }
+    const char* p = text.data();
+    const char* const last = p + text.size();
+    // Most lists are short: they are read in one pass into a block on the
+    // stack and then kept. A longer one has its numbers counted first.
+    constexpr std::size_t kOnStack = 64;
+    std::int32_t first[kOnStack];
+    for (std::size_t count = 0; count < kOnStack;) {
+        if (!detail::read_whole_prefix(p, last, first[count++])) return false;
+        if (p == last) {
+            std::int32_t* const values = arena.allocate<std::int32_t>(count);
+            std::memcpy(values, first, count * sizeof *values);
+            out = {values, count};
+            return true;
+        }
+        if (*p++ != ',') return false;
+    }
+    p = text.data();
     std::size_t count = 1;
     for (const char c : text) count += c == ',';
     std::int32_t* values = arena.allocate<std::int32_t>(count);
-    const char* p = text.data();
-    const char* const last = p + text.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!detail::read_whole_prefix(p, last, values[i])) return false;
         if (i + 1 < count) {
