@@ -598,7 +598,7 @@ TEST(NumberList, Forms) {
 }
 
 // Short lists and long ones are read by different ways: the lengths around
-// the switch, whole and with a fault in their last number.
+// the switch, whole and with a fault after their last number.
 TEST(NumberList, LongLists) {
     Arena arena;
     std::span<const std::int32_t> out;
