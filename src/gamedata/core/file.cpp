@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "gamedata/core/pages.hpp"
+
 namespace gamedata {
 namespace {
 
@@ -203,6 +205,7 @@ bool read_opened(FileBuffer& file, FileBuffer& out, DiagnosticSink& sink) {
     const std::size_t size = file.size();
     // One spare byte so that parsers may look one past the end safely.
     auto bytes = std::make_unique_for_overwrite<char[]>(size + 1);
+    detail::prefer_huge_pages(bytes.get(), size + 1);
     const ::ssize_t done = read_fully(file.descriptor(), bytes.get(), size, -1);
     if (done < 0) {
         sink.report_file("read failed: " + error_text(errno));

@@ -4,6 +4,8 @@
 #include <numeric>
 #include <random>
 
+#include "gamedata/core/pages.hpp"
+
 namespace gamedata::detail {
 namespace {
 
@@ -40,6 +42,7 @@ HashSeed draw_hash_seed() noexcept {
 void IntIndex::reserve(std::size_t count) {
     capacity_ = table_capacity(count);
     slots_ = std::make_unique_for_overwrite<Slot[]>(capacity_);
+    prefer_huge_pages(slots_.get(), capacity_ * sizeof(Slot));
     // A free slot is one whose row is kNoRow; nothing else of it is read.
     // Eight at a step: a capacity is a power of two of at least 8.
     for (std::size_t i = 0; i < capacity_; i += 8) {
@@ -57,6 +60,7 @@ void GroupIndex::build(std::span<const std::int64_t> keys) {
     // `rows_` holds the first row of each run.
     const auto n = static_cast<std::uint32_t>(keys.size());
     rows_ = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+    prefer_huge_pages(rows_.get(), n * sizeof(std::uint32_t));
     row_count_ = n;
     std::uint32_t* const run_starts = rows_.get();
     std::uint32_t runs = 0;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/core/pages.hpp"
+
 namespace gamedata::detail {
 
 inline constexpr std::uint32_t kNoRow = std::numeric_limits<std::uint32_t>::max();
@@ -171,7 +173,11 @@ inline std::uint32_t IntIndex::insert(std::int64_t key, std::uint32_t row) {
 class StringIndex {
 public:
     void reserve(std::size_t count) {
-        slots_.assign(table_capacity(count), Slot{});
+        const std::size_t capacity = table_capacity(count);
+        slots_.clear();
+        slots_.reserve(capacity);
+        detail::prefer_huge_pages(slots_.data(), capacity * sizeof(Slot));
+        slots_.assign(capacity, Slot{});
         mask_ = slots_.size() - 1;
         seed_ = hash_seed();
     }

@@ -23,6 +23,7 @@
 #include "gamedata/core/arena.hpp"
 #include "gamedata/core/diagnostic.hpp"
 #include "gamedata/core/file.hpp"
+#include "gamedata/core/pages.hpp"
 #include "gamedata/core/table.hpp"
 
 namespace gamedata {
@@ -130,6 +131,7 @@ void Table<Row>::build_index(detail::KeyIndex<Row, K>& slot, detail::ReadTable& 
     } else {
         large = std::make_unique_for_overwrite<Key[]>(n);
         key_buffer = large.get();
+        detail::prefer_huge_pages(key_buffer, n * sizeof(Key));
     }
     for (std::size_t i = 0; i < n; ++i) std::construct_at(key_buffer + i, traits::value(rows_[i]));
     const std::span<const Key> keys(key_buffer, n);
@@ -152,7 +154,11 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
     table->name_ = kName;
     detail::RowReader rows{
         table.get(),
-        [](void* t, std::size_t n) { static_cast<Table*>(t)->rows_.reserve(n); },
+        [](void* t, std::size_t n) {
+            auto& kept = static_cast<Table*>(t)->rows_;
+            kept.reserve(n);
+            detail::prefer_huge_pages(kept.data(), kept.capacity() * sizeof(Row));
+        },
         [](void* t) -> void* { return &static_cast<Table*>(t)->rows_.emplace_back(); },
         [](void* t) { static_cast<Table*>(t)->rows_.pop_back(); },
         nullptr,

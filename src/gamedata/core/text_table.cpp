@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "gamedata/core/pages.hpp"
 #include "gamedata/core/scan.hpp"
 #include "gamedata/core/table_file.hpp"
 #include "gamedata/core/utf8.hpp"
@@ -460,8 +461,10 @@ std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view 
     // One entry a line, but for the first and the last.
     const std::size_t line_count = scan.line_feeds;
     table->entries_.reserve(line_count);
+    detail::prefer_huge_pages(table->entries_.data(), line_count * sizeof(TextEntry));
     std::vector<std::uint32_t> lines;
     lines.reserve(line_count);
+    detail::prefer_huge_pages(lines.data(), line_count * sizeof(std::uint32_t));
     for (bool done = false; !done;) {
         TextEntry entry;
         const std::uint32_t line = parser.line();
