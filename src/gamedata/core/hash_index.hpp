@@ -175,8 +175,7 @@ public:
     void reserve(std::size_t count) {
         const std::size_t capacity = table_capacity(count);
         slots_.clear();
-        slots_.reserve(capacity);
-        detail::prefer_huge_pages(slots_.data(), capacity * sizeof(Slot));
+        reserve_with_huge_pages(slots_, capacity);
         slots_.assign(capacity, Slot{});
         mask_ = slots_.size() - 1;
         seed_ = hash_seed();

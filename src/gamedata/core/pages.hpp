@@ -12,4 +12,12 @@ namespace gamedata::detail {
 // the hint. Never fails: the hint is only a hint.
 void prefer_huge_pages(const void* block, std::size_t bytes) noexcept;
 
+// Reserves room for `count` elements in `v`, which is still empty, and asks
+// for huge pages for all of it.
+template <class Vector>
+void reserve_with_huge_pages(Vector& v, std::size_t count) {
+    v.reserve(count);
+    prefer_huge_pages(v.data(), v.capacity() * sizeof(typename Vector::value_type));
+}
+
 }  // namespace gamedata::detail

@@ -75,12 +75,8 @@ bool read_rows(std::string_view table, const FileBuffer& file, std::span<const C
     constexpr std::size_t kTailBytes = 4096;
     const std::size_t hint = reader.row_count_hint(pieces.tail(kTailBytes), file.size());
     rows.reserve(rows.table, hint);
-    places.reserve(hint);
-    prefer_huge_pages(places.data(), places.capacity() * sizeof(RowPlace));
-    if (keep_cell_columns) {
-        cell_columns.reserve(hint * columns.size());
-        prefer_huge_pages(cell_columns.data(), cell_columns.capacity() * sizeof(std::uint32_t));
-    }
+    reserve_with_huge_pages(places, hint);
+    if (keep_cell_columns) reserve_with_huge_pages(cell_columns, hint * columns.size());
 
     // How each head position is stored by the bound reader, with the
     // member's place in a row.

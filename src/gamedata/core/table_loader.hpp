@@ -154,11 +154,7 @@ std::unique_ptr<Table<Row>> Table<Row>::parse(FileBuffer buffer, DiagnosticSink&
     table->name_ = kName;
     detail::RowReader rows{
         table.get(),
-        [](void* t, std::size_t n) {
-            auto& kept = static_cast<Table*>(t)->rows_;
-            kept.reserve(n);
-            detail::prefer_huge_pages(kept.data(), kept.capacity() * sizeof(Row));
-        },
+        [](void* t, std::size_t n) { detail::reserve_with_huge_pages(static_cast<Table*>(t)->rows_, n); },
         [](void* t) -> void* { return &static_cast<Table*>(t)->rows_.emplace_back(); },
         [](void* t) { static_cast<Table*>(t)->rows_.pop_back(); },
         nullptr,

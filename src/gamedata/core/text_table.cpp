@@ -460,11 +460,9 @@ std::unique_ptr<TextTable> TextTable::parse(FileBuffer buffer, std::string_view 
     if (!parser.opening_line(name)) return nullptr;
     // One entry a line, but for the first and the last.
     const std::size_t line_count = scan.line_feeds;
-    table->entries_.reserve(line_count);
-    detail::prefer_huge_pages(table->entries_.data(), line_count * sizeof(TextEntry));
+    detail::reserve_with_huge_pages(table->entries_, line_count);
     std::vector<std::uint32_t> lines;
-    lines.reserve(line_count);
-    detail::prefer_huge_pages(lines.data(), line_count * sizeof(std::uint32_t));
+    detail::reserve_with_huge_pages(lines, line_count);
     for (bool done = false; !done;) {
         TextEntry entry;
         const std::uint32_t line = parser.line();
